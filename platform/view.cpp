@@ -1,0 +1,37 @@
+#include "view.h"
+
+#include <QWidget>
+
+#include "frame_wnd.h"
+
+const CCmdTarget::MessageMap CView::messageMap{&CWnd::messageMap, {}};
+
+const CCmdTarget::MessageMap* CView::GetMessageMap() const { return &messageMap; }
+
+CView::CView() = default;
+
+CView::~CView() {
+    CFrameWnd* frame = GetParentFrame();
+    if (frame && frame->GetActiveView() == this) frame->SetActiveView(nullptr);
+}
+
+CDocument* CView::GetDocument() const { return m_pDocument; }
+
+bool CView::Create(CFrameWnd* frame, CDocument* document) {
+    CREATESTRUCT cs;
+    if (!PreCreateWindow(cs)) return false;
+    QWidget* widget = CreateViewWidget(frame ? frame->GetWidget() : nullptr, cs);
+    if (!widget) return false;
+    AttachWidget(widget);
+    m_pDocument = document;
+    if (frame) frame->SetActiveView(this);
+    return true;
+}
+
+QWidget* CView::CreateViewWidget(QWidget* parent, const CREATESTRUCT&) {
+    return new QWidget(parent);
+}
+
+void CView::OnInitialUpdate() {
+    if (QWidget* widget = GetWidget()) widget->update();
+}
