@@ -1,0 +1,97 @@
+#include "doc_template.h"
+
+#include <utility>
+
+#include "document.h"
+#include "frame_wnd.h"
+#include "resources.h"
+#include "view.h"
+#include "win_app.h"
+#include "wnd.h"
+
+namespace {
+
+// The platform's name for a document that has none of its own.
+constexpr char kUntitled[] = "Untitled";
+
+}  // namespace
+
+CSingleDocTemplate::CSingleDocTemplate(unsigned resourceId, DocumentFactory newDocument,
+                                       FrameFactory newFrame, ViewFactory newView)
+    : m_nIDResource(resourceId),
+      m_docString(AfxLoadString(resourceId)),
+      m_newDocument(newDocument),
+      m_newFrame(newFrame),
+      m_newView(newView) {}
+
+CSingleDocTemplate::~CSingleDocTemplate() { CloseAllDocuments(); }
+
+bool CSingleDocTemplate::GetDocString(std::string& text, DocStringIndex index) const {
+    std::size_t start = 0;
+    for (int field = 0; field < index && start != std::string::npos; ++field) {
+        const std::size_t newline = m_docString.find('\n', start);
+        start = newline == std::string::npos ? newline : newline + 1;
+    }
+    text = start == std::string::npos
+               ? std::string()
+               : m_docString.substr(start, m_docString.find('\n', start) - start);
+    return !text.empty();
+}
+
+void CSingleDocTemplate::SetDefaultTitle(CDocument* document) const {
+    std::string title;
+    if (!GetDocString(title, docName)) title = kUntitled;
+    document->SetTitle(title);
+}
+
+CDocument* CSingleDocTemplate::OpenDocumentFile(const char* pathName) {
+    const bool created = !m_document;
+    if (created) {
+        m_document = m_newDocument();
+        m_document->m_pDocTemplate = this;
+        if (!CreateFrame()) {
+            CloseAllDocuments();
+            AfxMessageBox("Failed to create the document window.", MB_OK | MB_ICONWARNING);
+            return nullptr;
+        }
+    }
+
+    CDocument* document = m_document.get();
+    bool ok;
+    if (pathName) {
+        ok = document->OnOpenDocument(pathName);
+    } else {
+        SetDefaultTitle(document);
+        ok = document->OnNewDocument();
+    }
+    if (!ok) {
+        // What this call made goes again; a document already open stays as it was.
+        if (created) CloseAllDocuments();
+        return nullptr;
+    }
+    if (pathName) document->SetPathName(pathName);
+
+    m_view->OnInitialUpdate();
+    m_frame->OnUpdateFrameTitle();
+    return document;
+}
+
+bool CSingleDocTemplate::CreateFrame() {
+    m_view = m_newView();
+    m_frame = m_newFrame();
+    CCreateContext context{m_view.get(), m_document.get()};
+    if (!m_frame->LoadFrame(m_nIDResource, &context)) return false;
+    // The first frame made is the application's main window.
+    CWinApp* app = AfxGetApp();
+    if (app && !app->m_pMainWnd) app->m_pMainWnd = m_frame.get();
+    if (!AfxGetMainWnd()) AfxSetMainWnd(m_frame.get());
+    return true;
+}
+
+void CSingleDocTemplate::CloseAllDocuments() {
+    CWinApp* app = AfxGetApp();
+    if (app && m_frame && app->m_pMainWnd == m_frame.get()) app->m_pMainWnd = nullptr;
+    m_view.reset();
+    m_frame.reset();
+    m_document.reset();
+}
