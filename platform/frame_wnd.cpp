@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "app_target.h"
+#include "document.h"
 #include "resources.h"
 #include "view.h"
 
@@ -123,7 +124,14 @@ void CFrameWnd::GetClientSize(int& cx, int& cy) const {
     cy = size.height();
 }
 
-void CFrameWnd::OnUpdateFrameTitle() { SetWindowText(m_strTitle); }
+void CFrameWnd::OnUpdateFrameTitle() {
+    const CDocument* document = GetActiveDocument();
+    if (document && !document->GetTitle().empty()) {
+        SetWindowText(document->GetTitle() + " - " + m_strTitle);
+    } else {
+        SetWindowText(m_strTitle);
+    }
+}
 
 bool CFrameWnd::OnCmdMsg(unsigned id, CmdCode code) {
     if (m_pActiveView && m_pActiveView->OnCmdMsg(id, code)) return true;

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "document.h"
 #include "frame_wnd.h"
 
 const CCmdTarget::MessageMap CView::messageMap{&CWnd::messageMap, {}};
@@ -34,4 +35,14 @@ QWidget* CView::CreateViewWidget(QWidget* parent, const CREATESTRUCT&) {
 
 void CView::OnInitialUpdate() {
     if (QWidget* widget = GetWidget()) widget->update();
+}
+
+bool CView::OnCmdMsg(unsigned id, CmdCode code) {
+    if (CCmdTarget::OnCmdMsg(id, code)) return true;
+    return m_pDocument && m_pDocument->OnCmdMsg(id, code);
+}
+
+bool CView::HasCmdHandler(unsigned id, CmdCode code) const {
+    if (CCmdTarget::HasCmdHandler(id, code)) return true;
+    return m_pDocument && m_pDocument->HasCmdHandler(id, code);
 }

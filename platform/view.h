@@ -20,6 +20,10 @@ public:
     // Called once the view is in its frame, and again after every New or Open.
     virtual void OnInitialUpdate();
 
+    // Routing: this view's tables, then its document's.
+    bool OnCmdMsg(unsigned id, CmdCode code) override;
+    bool HasCmdHandler(unsigned id, CmdCode code) const override;
+
 protected:
     // Makes the view's widget inside `parent`; the base makes a plain widget.
     virtual QWidget* CreateViewWidget(QWidget* parent, const CREATESTRUCT& cs);

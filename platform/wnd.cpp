@@ -93,14 +93,18 @@ int CWnd::MessageBox(std::string_view text, const char* caption, unsigned type) 
             box.setIcon(QMessageBox::NoIcon);
             break;
     }
+    // What a box closed without a button (Escape, the close box) answers.
+    int dismissed = IDOK;
     switch (type & 0x0F) {
         case MB_OKCANCEL:
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             box.setDefaultButton(QMessageBox::Ok);
+            dismissed = IDCANCEL;
             break;
         case MB_YESNO:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setDefaultButton(QMessageBox::Yes);
+            dismissed = IDNO;
             break;
         default:
             box.setStandardButtons(QMessageBox::Ok);
@@ -112,12 +116,14 @@ int CWnd::MessageBox(std::string_view text, const char* caption, unsigned type) 
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Ok:
             return IDOK;
+        case QMessageBox::Cancel:
+            return IDCANCEL;
         case QMessageBox::Yes:
             return IDYES;
         case QMessageBox::No:
             return IDNO;
         default:
-            return IDCANCEL;
+            return dismissed;
     }
 }
 

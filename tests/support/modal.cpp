@@ -1,0 +1,169 @@
+#include "tests/support/modal.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <set>
+
+namespace quil::test {
+namespace {
+
+constexpr int kPollMs = 10;
+// How long an answered window may stay up before it counts as stuck.
+constexpr int kStuckMs = 10000;
+
+std::string WithoutMnemonics(const QString& text) {
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        plain += text[i];
+    }
+    return plain.toStdString();
+}
+
+std::vector<QAbstractButton*> ButtonsOf(QWidget* modal) {
+    std::vector<QAbstractButton*> buttons;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        for (QAbstractButton* button : box->buttons()) buttons.push_back(button);
+        return buttons;
+    }
+    for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+        if (button->isVisibleTo(modal)) buttons.push_back(button);
+    }
+    return buttons;
+}
+
+ModalSeen Record(QWidget* modal) {
+    ModalSeen seen;
+    seen.title = modal->windowTitle().toStdString();
+    for (QAbstractButton* button : ButtonsOf(modal)) {
+        seen.buttons.push_back(WithoutMnemonics(button->text()));
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen.text = box->text().toStdString();
+        seen.hasIcon = box->icon() != QMessageBox::NoIcon || !box->iconPixmap().isNull();
+    } else {
+        for (const QLabel* label : modal->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull() && label->isVisibleTo(modal)) seen.hasIcon = true;
+        }
+    }
+    return seen;
+}
+
+// Closes a window that must not stay: its cancel way, so nothing is accepted.
+void Dismiss(QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box && box->escapeButton()) {
+        box->escapeButton()->click();
+    } else if (box && box->buttons().size() == 1) {
+        box->buttons().first()->click();
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+    }
+    if (modal->isVisible()) modal->close();
+    if (modal->isVisible()) modal->hide();
+}
+
+// The modal windows already up when a helper starts: an outer helper's
+// window, which the inner one must leave alone.
+std::set<const QWidget*> ModalsUp() {
+    std::set<const QWidget*> up;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->isModal()) up.insert(widget);
+    }
+    return up;
+}
+
+}  // namespace
+
+void PressDefaultButton(QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        QAbstractButton* button = box->defaultButton();
+        if (!button && !box->buttons().isEmpty()) button = box->buttons().first();
+        if (button) {
+            button->click();
+            return;
+        }
+    }
+    const std::vector<QAbstractButton*> buttons = ButtonsOf(modal);
+    for (QAbstractButton* button : buttons) {
+        if (auto* push = qobject_cast<QPushButton*>(button); push && push->isDefault()) {
+            push->click();
+            return;
+        }
+    }
+    if (!buttons.empty()) {
+        buttons.front()->click();
+    } else {
+        Dismiss(modal);
+    }
+}
+
+ModalSeen ExpectModal(const std::function<void()>& action,
+                      const std::function<void(QWidget*)>& answer) {
+    const std::set<const QWidget*> before = ModalsUp();
+    ModalSeen seen;
+    bool came = false;
+    QPointer<QWidget> answered;
+    QDeadlineTimer stuckAfter;
+
+    QTimer poll;
+    poll.setInterval(kPollMs);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || before.count(modal)) return;
+        if (!came) {
+            came = true;
+            answered = modal;
+            seen = Record(modal);
+            poll.stop();
+            if (answer) {
+                answer(modal);
+            } else {
+                PressDefaultButton(modal);
+            }
+            stuckAfter.setRemainingTime(kStuckMs);
+            poll.start();
+            return;
+        }
+        if (modal != answered) {
+            ADD_FAILURE() << "a second modal window came: \"" << modal->windowTitle().toStdString()
+                          << "\"";
+            Dismiss(modal);
+        } else if (stuckAfter.hasExpired()) {
+            ADD_FAILURE() << "the modal window \"" << seen.title << "\" stayed up after its answer";
+            Dismiss(modal);
+        }
+    });
+    poll.start();
+    action();
+    poll.stop();
+    if (!came) ADD_FAILURE() << "no modal window came";
+    return seen;
+}
+
+void ExpectNoModal(const std::function<void()>& action) {
+    const std::set<const QWidget*> before = ModalsUp();
+    QTimer poll;
+    poll.setInterval(kPollMs);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || before.count(modal)) return;
+        const ModalSeen seen = Record(modal);
+        ADD_FAILURE() << "an unexpected modal window came: \"" << seen.title << "\" " << seen.text;
+        Dismiss(modal);
+    });
+    poll.start();
+    action();
+    poll.stop();
+}
+
+}  // namespace quil::test

@@ -1,0 +1,34 @@
+#pragma once
+// Answering modal windows in tests: a modal loop blocks the test until the
+// window closes, so these helpers watch for it from inside the loop, record
+// what it showed and press its button, and fail the test when a window that
+// was expected never came (or one came that was not expected).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace quil::test {
+
+struct ModalSeen {
+    std::string title;
+    std::string text;                  // a message box's text; empty for other windows
+    std::vector<std::string> buttons;  // button texts without mnemonic marks
+    bool hasIcon = false;
+};
+
+// Runs action; expects a modal window to come up during it; calls answer(modal) inside its loop
+// (default: records it and presses its default/first button); fails the test when none came.
+ModalSeen ExpectModal(const std::function<void()>& action,
+                      const std::function<void(QWidget*)>& answer = {});
+
+// Runs action and fails the test when any modal window comes up (and closes it so the test cannot
+// hang).
+void ExpectNoModal(const std::function<void()>& action);
+
+// Presses the modal's default button, or its first button when it has none.
+void PressDefaultButton(QWidget* modal);
+
+}  // namespace quil::test
