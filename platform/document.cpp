@@ -9,14 +9,11 @@
 #include "archive.h"
 #include "doc_template.h"
 #include "frame_wnd.h"
+#include "standard_ids.h"
 #include "win_app.h"
 #include "wnd.h"
 
 namespace {
-
-// The framework's own commands.
-constexpr unsigned ID_FILE_SAVE = 0xE103;
-constexpr unsigned ID_FILE_SAVE_AS = 0xE104;
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -21,17 +21,13 @@
 #include "doc_template.h"
 #include "recent_file_list.h"
 #include "resources.h"
+#include "standard_ids.h"
 #include "wnd.h"
 
 namespace {
 
 // String resource holding the application title.
 constexpr unsigned AFX_IDS_APP_TITLE = 0xE000;
-
-// The framework's own commands.
-constexpr unsigned ID_FILE_NEW = 0xE100;
-constexpr unsigned ID_FILE_MRU_FILE1 = 0xE110;
-constexpr unsigned ID_APP_EXIT = 0xE141;
 
 constexpr char kRecentFileSection[] = "Recent File List";
 
@@ -150,9 +146,13 @@ bool AnswerInformationOption(int argc, char** argv, const std::string& program) 
             return true;
         }
         if (arg == "--version") {
-            const VersionInfo* version = AfxGetVersionInfo();
-            std::printf("%s %s\n", AfxGetAppName().c_str(),
-                        version ? std::string(version->fileVersion).c_str() : "");
+            // The resources' version record when they have one, else the
+            // version the program gave Qt.
+            const VersionInfo* record = AfxGetVersionInfo();
+            const std::string version = record
+                                            ? std::string(record->fileVersion)
+                                            : QCoreApplication::applicationVersion().toStdString();
+            std::printf("%s %s\n", AfxGetAppName().c_str(), version.c_str());
             return true;
         }
     }
@@ -165,6 +165,8 @@ std::string AbsolutePath(const std::string& path) {
 }
 
 }  // namespace
+
+static_assert(ID_FILE_MRU_FILE1 + CWinApp::kMaxRecentFiles - 1 == ID_FILE_MRU_FILE16);
 
 template <std::size_t... Index>
 constexpr std::array<CCmdTarget::MessageEntry, 1 + sizeof...(Index)> CWinApp::MakeMessageEntries(
