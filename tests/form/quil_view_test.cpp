@@ -1,0 +1,270 @@
+// The measurement form through its real widgets: start-up texts, Compute,
+// the normalising write-back and every kind of rejected entry.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "calc/bridge_solver.h"
+#include "calc/impedance.h"
+#include "tests/form/form_fixture.h"
+#include "tests/support/modal.h"
+
+using quil::test::ExpectModal;
+using quil::test::ExpectNoModal;
+using ::testing::HasSubstr;
+
+namespace {
+
+struct FieldText {
+    unsigned id;
+    const char* text;
+};
+
+constexpr FieldText kStartUpEdits[] = {
+    {IDC_R1, "300"},    {IDC_X1, "400"},      {IDC_R2, "300"},    {IDC_X2, "400"},
+    {IDC_R3, "30"},     {IDC_X3, "40"},       {IDC_OFFSET1, "0"}, {IDC_OFFSET2, "0"},
+    {IDC_OFFSET3, "0"}, {IDC_FREQUENCY, "1"},
+};
+
+// The results of the start-up readings, as the solver renders them.
+constexpr FieldText kStartUpResults[] = {
+    {IDC_X1C, "400.00"},         {IDC_X2C, "400.00"},        {IDC_X3C, " 40.00"},
+    {IDC_ZAB_REAL, "-75.00"},    {IDC_ZAB_IMAG, "-100.00"},  {IDC_ZAB_MAG, "125.00"},
+    {IDC_ZAB_ANGLE, "-126.87"},  {IDC_ZBC_REAL, " 60.00"},   {IDC_ZBC_IMAG, " 80.00"},
+    {IDC_ZBC_MAG, "100.00"},     {IDC_ZBC_ANGLE, " 53.13"},  {IDC_ZAC_REAL, " 60.00"},
+    {IDC_ZAC_IMAG, " 80.00"},    {IDC_ZAC_MAG, "100.00"},    {IDC_ZAC_ANGLE, " 53.13"},
+    {IDC_ZNET_REAL, "-200.00"},  {IDC_ZNET_IMAG, "-266.67"}, {IDC_ZNET_MAG, "333.33"},
+    {IDC_ZNET_ANGLE, "-126.87"},
+};
+
+// The numbers a prompt names, as written in it.
+std::set<std::string> NumbersIn(const std::string& text) {
+    static const std::regex number(R"(-?\d+(\.\d+)?(e[-+]?\d+)?)");
+    std::set<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
+         it != std::sregex_iterator(); ++it) {
+        found.insert(it->str());
+    }
+    return found;
+}
+
+void ExpectNamesBounds(const std::string& prompt, const std::string& low, const std::string& high) {
+    const std::set<std::string> numbers = NumbersIn(prompt);
+    EXPECT_TRUE(numbers.contains(low)) << prompt;
+    EXPECT_TRUE(numbers.contains(high)) << prompt;
+}
+
+class QuilViewTest : public FormFixture {
+protected:
+    void ExpectTexts(std::span<const FieldText> expected) {
+        for (const FieldText& field : expected) {
+            EXPECT_EQ(TextOf(field.id), field.text) << "control " << field.id;
+        }
+    }
+
+    // Every result field shows the solver's text for these readings.
+    void ExpectResultsOf(const quil::BridgeReadings& readings) {
+        const quil::LoadSolution s = quil::SolveThreeTerminalLoad(readings);
+        const std::pair<unsigned, const std::string&> fields[] = {
+            {IDC_X1C, s.correctedText1},           {IDC_X2C, s.correctedText2},
+            {IDC_X3C, s.correctedText3},           {IDC_ZAB_REAL, s.zabText.real},
+            {IDC_ZAB_IMAG, s.zabText.imaginary},   {IDC_ZAB_MAG, s.zabText.magnitude},
+            {IDC_ZAB_ANGLE, s.zabText.angle},      {IDC_ZBC_REAL, s.zbcText.real},
+            {IDC_ZBC_IMAG, s.zbcText.imaginary},   {IDC_ZBC_MAG, s.zbcText.magnitude},
+            {IDC_ZBC_ANGLE, s.zbcText.angle},      {IDC_ZAC_REAL, s.zacText.real},
+            {IDC_ZAC_IMAG, s.zacText.imaginary},   {IDC_ZAC_MAG, s.zacText.magnitude},
+            {IDC_ZAC_ANGLE, s.zacText.angle},      {IDC_ZNET_REAL, s.znetText.real},
+            {IDC_ZNET_IMAG, s.znetText.imaginary}, {IDC_ZNET_MAG, s.znetText.magnitude},
+            {IDC_ZNET_ANGLE, s.znetText.angle},
+        };
+        for (const auto& [id, text] : fields) {
+            EXPECT_EQ(TextOf(id).toStdString(), text) << "control " << id;
+        }
+    }
+};
+
+TEST_F(QuilViewTest, StartsWithTheInitialReadingsAndNoResults) {
+    ExpectTexts(kStartUpEdits);
+    for (const FieldText& field : kStartUpResults) {
+        EXPECT_EQ(TextOf(field.id), "") << "control " << field.id;
+    }
+}
+
+TEST_F(QuilViewTest, ComputeOnTheStartUpReadingsShowsTheWorkedExample) {
+    ExpectNoModal([&] { ClickCompute(); });
+    ExpectTexts(kStartUpResults);
+    ExpectTexts(kStartUpEdits);
+}
+
+TEST_F(QuilViewTest, ComputeAgainReplacesTheResults) {
+    ExpectNoModal([&] { ClickCompute(); });
+    Type(IDC_X3, "140");
+    ExpectNoModal([&] { ClickCompute(); });
+    EXPECT_EQ(TextOf(IDC_X3C), "140.00");
+    quil::BridgeReadings readings;
+    readings.dialReactance3 = 140;
+    ExpectResultsOf(readings);
+}
+
+TEST_F(QuilViewTest, WriteBackShowsNumbersInTheirGeneralForm) {
+    Type(IDC_R1, "300.0");
+    Type(IDC_R2, "3e2");
+    Type(IDC_FREQUENCY, " 1.000 ");
+    ExpectNoModal([&] { ClickCompute(); });
+    EXPECT_EQ(TextOf(IDC_R1), "300");
+    EXPECT_EQ(TextOf(IDC_R2), "300");
+    EXPECT_EQ(TextOf(IDC_FREQUENCY), "1");
+    ExpectTexts(kStartUpResults);
+}
+
+// Reading stops at the frequency: the dial reading before it is read, the
+// offset after it is not, and the rejected 0.3 is computed with all the same.
+TEST_F(QuilViewTest, FrequencyBelowRangeIsPromptedAndStillUsed) {
+    Type(IDC_X1, "100");
+    Type(IDC_FREQUENCY, "0.3");
+    Type(IDC_OFFSET1, "10");
+    Type(IDC_OFFSET3, "20");
+    const auto seen = ExpectModal([&] { ClickCompute(); });
+    ExpectNamesBounds(seen.text, "0.4", "60");
+
+    EXPECT_EQ(TextOf(IDC_X1C), "333.33");
+    EXPECT_EQ(TextOf(IDC_FREQUENCY), "0.3");
+    EXPECT_EQ(TextOf(IDC_OFFSET1), "0");
+    EXPECT_EQ(TextOf(IDC_OFFSET3), "0");
+    quil::BridgeReadings readings;
+    readings.dialReactance1 = 100;
+    readings.frequencyMhz = 0.3;
+    ExpectResultsOf(readings);
+}
+
+TEST_F(QuilViewTest, ZeroFrequencyIsPromptedAndGivesNonFiniteResults) {
+    Type(IDC_FREQUENCY, "0");
+    const auto seen = ExpectModal([&] { ClickCompute(); });
+    ExpectNamesBounds(seen.text, "0.4", "60");
+
+    const QString infinite =
+        QString::fromStdString(quil::FormatResult(std::numeric_limits<double>::infinity()));
+    EXPECT_EQ(TextOf(IDC_X1C), infinite);
+    EXPECT_EQ(TextOf(IDC_X3C), infinite);
+    EXPECT_EQ(TextOf(IDC_FREQUENCY), "0");
+    quil::BridgeReadings readings;
+    readings.frequencyMhz = 0;
+    ExpectResultsOf(readings);
+}
+
+// The first edit is rejected, so nothing is read: the results come from the
+// values held, and every edit shows its held value again.
+TEST_F(QuilViewTest, TextThatIsNotANumberLeavesEveryFieldAsItWas) {
+    ExpectNoModal([&] { ClickCompute(); });
+    Type(IDC_R1, "abc");
+    Type(IDC_R2, "250");
+    Type(IDC_FREQUENCY, "2");
+    const auto seen = ExpectModal([&] { ClickCompute(); });
+    EXPECT_FALSE(seen.text.empty());
+
+    ExpectTexts(kStartUpEdits);
+    ExpectTexts(kStartUpResults);
+}
+
+struct OutOfRange {
+    const char* name;
+    unsigned id;
+    const char* typed;
+    double quil::BridgeReadings::*field;
+    double value;
+    const char* low;
+    const char* high;
+    unsigned resultId;  // a result the stored value decides
+    const char* resultText;
+};
+
+void PrintTo(const OutOfRange& c, std::ostream* os) { *os << c.name; }
+
+class QuilViewRangeTest : public QuilViewTest, public ::testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(QuilViewRangeTest, IsPromptedAndUsedAllTheSame) {
+    const OutOfRange& c = GetParam();
+    Type(c.id, c.typed);
+    const auto seen = ExpectModal([&] { ClickCompute(); });
+    ExpectNamesBounds(seen.text, c.low, c.high);
+
+    EXPECT_EQ(TextOf(c.id), c.typed);
+    EXPECT_EQ(TextOf(c.resultId), c.resultText);
+    quil::BridgeReadings readings;
+    readings.*c.field = c.value;
+    ExpectResultsOf(readings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, QuilViewRangeTest,
+    ::testing::Values(
+        OutOfRange{"Resistance1Above1000", IDC_R1, "1000.5", &quil::BridgeReadings::resistance1,
+                   1000.5, "0", "1000", IDC_X1C, "400.00"},
+        OutOfRange{"Resistance3Above1000", IDC_R3, "1200", &quil::BridgeReadings::resistance3, 1200,
+                   "0", "1000", IDC_X3C, " 40.00"},
+        OutOfRange{"DialReading2BelowZero", IDC_X2, "-5", &quil::BridgeReadings::dialReactance2, -5,
+                   "0", "5000", IDC_X2C, " -5.00"},
+        OutOfRange{"Offset1BelowZero", IDC_OFFSET1, "-10", &quil::BridgeReadings::dialOffset1, -10,
+                   "0", "5000", IDC_X1C, "410.00"},
+        OutOfRange{"Offset3BelowZero", IDC_OFFSET3, "-0.5", &quil::BridgeReadings::dialOffset3,
+                   -0.5, "0", "5000", IDC_X3C, " 40.50"}),
+    [](const ::testing::TestParamInfo<OutOfRange>& info) { return info.param.name; });
+
+TEST_F(QuilViewTest, BoundsThemselvesAreAccepted) {
+    Type(IDC_R1, "1000");
+    Type(IDC_X1, "5000");
+    Type(IDC_R2, "0");
+    Type(IDC_FREQUENCY, "0.4");
+    Type(IDC_OFFSET2, "5000");
+    Type(IDC_OFFSET3, "0");
+    ExpectNoModal([&] { ClickCompute(); });
+    EXPECT_EQ(TextOf(IDC_X1C), "12500.00");
+    EXPECT_EQ(TextOf(IDC_OFFSET2), "5000");
+    quil::BridgeReadings readings;
+    readings.resistance1 = 1000;
+    readings.dialReactance1 = 5000;
+    readings.resistance2 = 0;
+    readings.frequencyMhz = 0.4;
+    readings.dialOffset2 = 5000;
+    ExpectResultsOf(readings);
+}
+
+// The initial update fits the frame around the form, shrinking only, and
+// writes the fields as they are: it resets nothing.
+TEST_F(QuilViewTest, InitialUpdateShrinksTheFrameToTheForm) {
+    m_frame.SetClientSize(2000, 1500);
+    m_view.OnInitialUpdate();
+    int cx = 0, cy = 0;
+    m_frame.GetClientSize(cx, cy);
+    const QSize form = Control(IDC_MEASUREMENTS)->parentWidget()->size();
+    EXPECT_EQ(cx, form.width());
+    EXPECT_EQ(cy, form.height());
+}
+
+TEST_F(QuilViewTest, InitialUpdateNeverEnlargesTheFrame) {
+    m_frame.SetClientSize(150, 100);
+    m_view.OnInitialUpdate();
+    int cx = 0, cy = 0;
+    m_frame.GetClientSize(cx, cy);
+    EXPECT_EQ(cx, 150);
+    EXPECT_EQ(cy, 100);
+}
+
+TEST_F(QuilViewTest, InitialUpdateKeepsWhatWasReadAndComputed) {
+    Type(IDC_R3, "30.0");
+    Type(IDC_X3, "140");
+    ExpectNoModal([&] { ClickCompute(); });
+    Type(IDC_X3, "999");
+    m_view.OnInitialUpdate();
+    EXPECT_EQ(TextOf(IDC_R3), "30");
+    EXPECT_EQ(TextOf(IDC_X3), "140");
+    EXPECT_EQ(TextOf(IDC_X3C), "140.00");
+}
+
+}  // namespace
