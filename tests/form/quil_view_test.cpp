@@ -6,7 +6,6 @@
 
 #include <limits>
 #include <ostream>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -43,13 +42,21 @@ constexpr FieldText kStartUpResults[] = {
     {IDC_ZNET_ANGLE, "-126.87"},
 };
 
-// The numbers a prompt names, as written in it.
+// The numbers a prompt names, as written in it ("0.4", "60", "-5").
 std::set<std::string> NumbersIn(const std::string& text) {
-    static const std::regex number(R"(-?\d+(\.\d+)?(e[-+]?\d+)?)");
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     std::set<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
-         it != std::sregex_iterator(); ++it) {
-        found.insert(it->str());
+    for (size_t i = 0; i < text.size();) {
+        if (!isDigit(text[i])) {
+            ++i;
+            continue;
+        }
+        const size_t start = i > 0 && text[i - 1] == '-' ? i - 1 : i;
+        while (i < text.size() && isDigit(text[i])) ++i;
+        if (i + 1 < text.size() && text[i] == '.' && isDigit(text[i + 1])) {
+            for (++i; i < text.size() && isDigit(text[i]);) ++i;
+        }
+        found.insert(text.substr(start, i - start));
     }
     return found;
 }
