@@ -1,12 +1,15 @@
 #include "dialog_builder.h"
 
+#include <qdrawutil.h>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 #include <cstdlib>
@@ -64,6 +67,30 @@ QString WithoutMnemonics(const QString& text) {
     return plain;
 }
 
+// A group box drawn the classic way: an etched frame whose top line runs
+// through the middle of the title, so controls placed just below the
+// template's top edge sit inside the frame as the template's author saw them.
+// (Styles put the line below the title, which would leave them outside.)
+class TemplateGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true);
+        if (title().isEmpty()) return;
+        const int indent = metrics.averageCharWidth();
+        const QRect text(indent, 0,
+                         metrics.horizontalAdvance(QString(title()).remove(u'&')) + indent,
+                         metrics.height());
+        painter.fillRect(text, palette().window());
+        style()->drawItemText(&painter, text, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), title(), QPalette::WindowText);
+    }
+};
+
 QLabel* MakeStatic(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -94,12 +121,14 @@ QWidget* MakeControl(QWidget* parent, const ControlTemplate& row, CWnd* owner) {
             QLabel* field = MakeStatic(parent, text);
             field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             field->setLineWidth(1);
+            // Classic statics start their text right inside the border.
+            field->setIndent(0);
             return field;
         }
         case ControlKind::Label:
             return MakeStatic(parent, text);
         case ControlKind::GroupBox:
-            return new QGroupBox(text, parent);
+            return new TemplateGroupBox(text, parent);
         case ControlKind::PushButton:
         case ControlKind::DefPushButton: {
             auto* button = new QPushButton(text, parent);

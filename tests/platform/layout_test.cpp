@@ -124,6 +124,7 @@ TEST_F(FormLayoutTest, ControlsAreOfTheirKinds) {
     EXPECT_EQ(result->frameShadow(), QFrame::Sunken);
     EXPECT_NE(result->frameShape(), QFrame::NoFrame);
     EXPECT_TRUE(result->alignment() & Qt::AlignLeft);
+    EXPECT_EQ(result->indent(), 0);  // text right inside the frame, as narrow fields need
     EXPECT_EQ(result->focusPolicy(), Qt::NoFocus);
 
     auto* label = qobject_cast<QLabel*>(Control(IDC_HIDDEN));
