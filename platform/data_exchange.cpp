@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QWidget>
 #include <charconv>
 #include <clocale>
@@ -79,6 +80,10 @@ void CDataExchange::Fail() {
     if (!control) return;
     control->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->selectAll();
+    // In a form scrolled elsewhere, bring the offending edit into view.
+    for (QWidget* up = control->parentWidget(); up; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(control);
+    }
 }
 
 void DDX_Text(CDataExchange* pDX, unsigned id, double& value) {

@@ -178,6 +178,21 @@ TEST_F(ExchangeTest, FailureInALaterPairKeepsWhatWasReadBefore) {
     ExpectRejected(fixture::IDC_THIRD);
 }
 
+TEST_F(ExchangeTest, RejectedEditOutOfViewIsScrolledIntoView) {
+    form.frame.SetClientSize(200, 60);
+    QWidget* third = Edit(fixture::IDC_THIRD);
+    const QWidget* viewport = third->parentWidget()->parentWidget();
+    const auto visible = [&] {
+        return viewport->rect().contains(QRect(third->mapTo(viewport, QPoint()), third->size()));
+    };
+    ASSERT_FALSE(visible());
+    Type(fixture::IDC_THIRD, "abc");
+    bool ok = true;
+    ReadExpectingPrompt(ok);
+    EXPECT_TRUE(visible());
+    ExpectRejected(fixture::IDC_THIRD);
+}
+
 TEST_F(ExchangeTest, BoundsAreInclusive) {
     for (const auto& [first, third] : {std::pair{"0.4", "0"}, std::pair{"60", "1000"}}) {
         Type(fixture::IDC_FIRST, first);
