@@ -1,0 +1,57 @@
+#include "recent_file_menu.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFontMetrics>
+#include <QMenu>
+
+#include "command_strings.h"
+#include "command_ui.h"
+#include "recent_file_list.h"
+#include "standard_ids.h"
+#include "win_app.h"
+
+namespace {
+
+// Longer paths are shortened in the middle, so that the menu stays readable.
+constexpr int kMaxPathChars = 60;
+
+// "&1 " to "&9 ", then "1&0 " as the classic menus number them, then no mnemonic.
+QString EntryNumber(std::size_t index) {
+    const QString number = QString::number(index + 1);
+    if (index < 9) return u'&' + number;
+    if (index == 9) return QStringLiteral("1&0");
+    return number;
+}
+
+}  // namespace
+
+RecentFileMenu::RecentFileMenu(QMenu& menu, QAction& placeholder, CommandUI& commands)
+    : QObject(&menu), m_menu(menu), m_placeholder(placeholder), m_commands(commands) {
+    connect(&menu, &QMenu::aboutToShow, this, &RecentFileMenu::Update);
+    Update();
+}
+
+void RecentFileMenu::Update() {
+    for (QAction* entry : m_entries) delete entry;
+    m_entries.clear();
+
+    const CWinApp* app = AfxGetApp();
+    const CRecentFileList* list = app ? app->GetRecentFileList() : nullptr;
+    const std::size_t count = list ? std::min(list->GetSize(), CWinApp::kMaxRecentFiles) : 0;
+    m_placeholder.setVisible(count == 0);
+
+    const QFontMetrics metrics(m_menu.font());
+    for (std::size_t i = 0; i < count; ++i) {
+        QString path = QDir::toNativeSeparators(QString::fromStdString((*list)[i]));
+        path =
+            metrics.elidedText(path, Qt::ElideMiddle, metrics.averageCharWidth() * kMaxPathChars);
+        path.replace(u'&', QStringLiteral("&&"));
+        auto* entry = new QAction(EntryNumber(i) + u' ' + path, &m_menu);
+        const unsigned id = ID_FILE_MRU_FILE1 + static_cast<unsigned>(i);
+        entry->setStatusTip(QString::fromStdString(AfxLoadPrompt(id)));
+        m_menu.insertAction(&m_placeholder, entry);
+        m_commands.Add(entry, id);
+        m_entries.push_back(entry);
+    }
+}
