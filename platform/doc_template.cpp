@@ -49,13 +49,11 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* pathName) {
     if (created) {
         m_document = m_newDocument();
         m_document->m_pDocTemplate = this;
-        if (!CreateFrame()) {
-            CloseAllDocuments();
-            AfxMessageBox("Failed to create the document window.", MB_OK | MB_ICONWARNING);
-            return nullptr;
-        }
     }
 
+    // The file is read before a first frame is made, so that a file that
+    // cannot be opened at start-up never shows a window, and its message has
+    // no hidden window for its parent.
     CDocument* document = m_document.get();
     bool ok;
     if (pathName) {
@@ -67,6 +65,11 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* pathName) {
     if (!ok) {
         // What this call made goes again; a document already open stays as it was.
         if (created) CloseAllDocuments();
+        return nullptr;
+    }
+    if (created && !CreateFrame()) {
+        CloseAllDocuments();
+        AfxMessageBox("Failed to create the document window.", MB_OK | MB_ICONWARNING);
         return nullptr;
     }
     if (pathName) document->SetPathName(pathName);

@@ -6,6 +6,9 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <cerrno>
+#include <cstring>
+
 #include "archive.h"
 #include "doc_template.h"
 #include "frame_wnd.h"
@@ -87,8 +90,15 @@ bool CDocument::OnSaveDocument(const std::string& pathName) {
     }
     CArchive ar(pathName, CArchive::store);
     Serialize(ar);
+    errno = 0;
     if (!file.commit()) {
-        ReportFileError("save", pathName, Sentence(file.errorString()));
+        // Qt leaves its generic text when the final rename fails; the system's
+        // reason for that is still in errno.
+        const int error = errno;
+        QString reason = file.errorString();
+        if (reason == QFile().errorString() && error != 0)
+            reason = QString::fromLocal8Bit(std::strerror(error));
+        ReportFileError("save", pathName, Sentence(reason));
         return false;
     }
     return true;
