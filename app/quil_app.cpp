@@ -1,0 +1,48 @@
+#include "app/quil_app.h"
+
+#include <memory>
+
+#include "app/main_frame.h"
+#include "app/quil_doc.h"
+#include "coax/coax_dialog.h"
+#include "form/quil_view.h"
+#include "platform/command_line_info.h"
+#include "platform/doc_template.h"
+#include "platform/standard_ids.h"
+#include "platform/wnd.h"
+#include "res/resource.h"
+
+const CCmdTarget::MessageEntry CQuilApp::messageEntries[] = {
+    OnCommand(ID_FILE_COAXZ, &CQuilApp::OnFileCoaxz),
+    OnCommand(ID_FILE_NEW, &CQuilApp::OnFileNew),
+    OnCommand(ID_FILE_OPEN, &CQuilApp::OnFileOpen),
+};
+
+const CCmdTarget::MessageMap CQuilApp::messageMap{&CWinApp::messageMap, CQuilApp::messageEntries};
+
+const CCmdTarget::MessageMap* CQuilApp::GetMessageMap() const { return &messageMap; }
+
+CQuilApp::CQuilApp() = default;
+
+bool CQuilApp::InitInstance() {
+    Enable3dControls();
+    SetRegistryKey("Local AppWizard-Generated Applications");
+    LoadStdProfileSettings(4);
+
+    AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CQuilDoc>{},
+                                                        RuntimeClass<CMainFrame>{},
+                                                        RuntimeClass<CQuilView>{}));
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    if (!ProcessShellCommand(cmdInfo)) return false;
+
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->UpdateWindow();
+    return true;
+}
+
+void CQuilApp::OnFileCoaxz() {
+    CCoaxDialog dialog;
+    dialog.DoModal();
+}

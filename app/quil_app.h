@@ -1,0 +1,24 @@
+#pragma once
+// CQuilApp: the application object. Its start-up registers the one
+// single-document template (document CQuilDoc, frame CMainFrame, view
+// CQuilView on resource 128), carries out the command line and shows the
+// main window. Its command table answers New, Open and CoaxZ.
+
+#include "platform/win_app.h"
+
+class CQuilApp : public CWinApp {
+public:
+    CQuilApp();
+
+    bool InitInstance() override;
+
+protected:
+    static const MessageMap messageMap;
+    const MessageMap* GetMessageMap() const override;
+
+private:
+    // CoaxZ: the coax calculator, a fresh dialog each time.
+    void OnFileCoaxz();
+
+    static const MessageEntry messageEntries[];
+};

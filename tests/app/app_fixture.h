@@ -1,0 +1,156 @@
+#pragma once
+// The application as a user starts it, headless: a CQuilApp whose settings
+// and files live in temporary folders of their own, started with a given
+// command line, driven through the command routing of its main frame, with
+// helpers that read and type into the form and answer Qt's file dialog.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QByteArray>
+#include <QCompleter>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSettings>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/quil_app.h"
+#include "platform/frame_wnd.h"
+#include "platform/recent_file_list.h"
+#include "platform/resources.h"
+#include "platform/view.h"
+#include "res/resource.h"
+#include "res/resource_table.h"
+
+// Lets failure messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+// Answers Qt's file dialog as a user does: with the focus in its file-name
+// box, types `path` over what is there and presses Enter.
+inline std::function<void(QWidget*)> TypeFileName(const QString& path) {
+    return [path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr) << "not a file dialog: " << modal->windowTitle().toStdString();
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        // The dialog follows the typed name in its file list only while the
+        // box has the focus, as it has for a user.
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        edit->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, path);
+        // The completion list, when typing opened it, would take the Enter.
+        if (edit->completer() && edit->completer()->popup()) edit->completer()->popup()->hide();
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AfxSetResources(QuilResources());
+        ASSERT_TRUE(m_settings.isValid());
+        ASSERT_TRUE(m_files.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    }
+
+    void TearDown() override { m_app.reset(); }
+
+    // Makes the application object and runs its start-up over `arguments`
+    // (the command line after the program's name).
+    bool Start(std::vector<std::string> arguments = {}) {
+        m_app = std::make_unique<CQuilApp>();
+        m_app->m_arguments = std::move(arguments);
+        return m_app->InitInstance();
+    }
+
+    CFrameWnd* Frame() const {
+        return m_app ? dynamic_cast<CFrameWnd*>(m_app->m_pMainWnd) : nullptr;
+    }
+
+    // Sends a command as a menu item does: into the main frame's routing.
+    bool Route(unsigned id) { return Frame()->OnCmdMsg(id, CmdCode::Command); }
+
+    std::string Title() const { return Frame()->GetWindowText(); }
+
+    std::vector<std::string> RecentFiles() const {
+        return m_app->GetRecentFileList()->GetEntries();
+    }
+
+    QString FilePath(const QString& name) const { return m_files.filePath(name); }
+
+    // A file in the temporary folder holding `content`; its absolute path.
+    QString MakeFile(const QString& name, const QByteArray& content = {}) const {
+        QFile file(FilePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write(content);
+        return QFileInfo(file).absoluteFilePath();
+    }
+
+    static QByteArray ContentOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    QString SettingsFile() const {
+        return m_settings.filePath("Local AppWizard-Generated Applications/Quil.conf");
+    }
+
+    QWidget* Control(unsigned id) const {
+        QWidget* control = Frame()->GetActiveView()->GetDlgItem(id);
+        EXPECT_NE(control, nullptr) << "no control " << id;
+        return control;
+    }
+
+    // Every edit and result field of the form with what it shows.
+    std::map<unsigned, QString> FormTexts() const {
+        std::map<unsigned, QString> texts;
+        for (const ControlTemplate& row : AfxFindDialogTemplate(IDD_QUIL_FORM)->controls) {
+            if (row.kind == ControlKind::Edit || row.kind == ControlKind::ResultField) {
+                texts[row.id] = Control(row.id)->property("text").toString();
+            }
+        }
+        return texts;
+    }
+
+    // Replaces an edit's text by typing, as a user selecting all and typing over it.
+    void Type(unsigned id, const QString& text) {
+        auto* edit = qobject_cast<QLineEdit*>(Control(id));
+        ASSERT_NE(edit, nullptr) << "control " << id << " is not an edit";
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+    }
+
+    void ClickCompute() { QTest::mouseClick(Control(IDC_COMPUTE), Qt::LeftButton); }
+
+    // Types readings other than the start-up ones and computes, so that the
+    // form holds values and results of the user's own.
+    void TypeAndCompute() {
+        Type(IDC_R1, "250");
+        Type(IDC_FREQUENCY, "7.1");
+        ClickCompute();
+        ASSERT_EQ(Control(IDC_R1)->property("text").toString(), "250");
+        ASSERT_FALSE(Control(IDC_ZNET_MAG)->property("text").toString().isEmpty());
+    }
+
+    QTemporaryDir m_settings;
+    QTemporaryDir m_files;
+    std::unique_ptr<CQuilApp> m_app;
+};

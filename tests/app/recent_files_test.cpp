@@ -1,0 +1,125 @@
+// The recent-file list: its order, its limit and no duplicates, on its own
+// and as the application keeps it; choosing an entry through the routing, and
+// an entry whose file has gone.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/document.h"
+#include "platform/recent_file_list.h"
+#include "platform/standard_ids.h"
+#include "tests/app/app_fixture.h"
+#include "tests/support/modal.h"
+
+using quil::test::ExpectModal;
+using quil::test::ExpectNoModal;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+TEST(RecentFileListTest, KeepsTheMostRecentFirstEachOnceUpToItsSize) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> added;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"in reverse order of adding", {"a", "b", "c"}, {"c", "b", "a"}},
+        {"the oldest dropped beyond four", {"a", "b", "c", "d", "e", "f"}, {"f", "e", "d", "c"}},
+        {"a repeated entry moved to the front", {"a", "b", "c", "a"}, {"a", "c", "b"}},
+        {"the same file twice in a row kept once", {"a", "a"}, {"a"}},
+        {"a full list taking an entry it holds", {"a", "b", "c", "d", "b"}, {"b", "d", "c", "a"}},
+        {"an empty path ignored", {"a", ""}, {"a"}},
+    };
+    for (const Case& c : cases) {
+        CRecentFileList list(4);
+        for (const std::string& path : c.added) list.Add(path);
+        EXPECT_EQ(list.GetEntries(), c.expected) << c.what;
+    }
+}
+
+TEST(RecentFileListTest, RemovesByIndexAndIgnoresIndicesPastTheEnd) {
+    CRecentFileList list(4);
+    for (const char* path : {"a", "b", "c"}) list.Add(path);
+    list.Remove(1);
+    EXPECT_THAT(list.GetEntries(), ElementsAre("c", "a"));
+    list.Remove(2);
+    EXPECT_THAT(list.GetEntries(), ElementsAre("c", "a"));
+    CRecentFileList none(0);
+    none.Add("a");
+    EXPECT_EQ(none.GetSize(), 0u);
+}
+
+class RecentFilesTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        ASSERT_TRUE(Start());
+    }
+
+    // Opens files named by `names` in that order; their absolute paths.
+    std::vector<std::string> OpenEach(std::initializer_list<const char*> names) {
+        std::vector<std::string> paths;
+        for (const char* name : names) {
+            paths.push_back(MakeFile(name).toStdString());
+            EXPECT_NE(m_app->OpenDocumentFile(paths.back()), nullptr) << name;
+        }
+        return paths;
+    }
+};
+
+TEST_F(RecentFilesTest, OpeningFilesKeepsTheLastFourMostRecentFirst) {
+    const auto p = OpenEach({"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"});
+    EXPECT_THAT(RecentFiles(), ElementsAre(p[4], p[3], p[2], p[1]));
+    ASSERT_NE(m_app->OpenDocumentFile(p[2]), nullptr);
+    EXPECT_THAT(RecentFiles(), ElementsAre(p[2], p[4], p[3], p[1]));
+}
+
+TEST_F(RecentFilesTest, ChoosingAnEntryOpensItAndMovesItToTheFront) {
+    const auto p = OpenEach({"a.txt", "b.txt", "c.txt"});
+    ExpectNoModal([&] { EXPECT_TRUE(Route(ID_FILE_MRU_FILE1 + 2)); });
+    EXPECT_EQ(Title(), "a.txt - Quil");
+    EXPECT_EQ(Frame()->GetActiveDocument()->GetPathName(), p[0]);
+    EXPECT_THAT(RecentFiles(), ElementsAre(p[0], p[2], p[1]));
+}
+
+TEST_F(RecentFilesTest, AnEntryWhoseFileHasGoneIsReportedAndDropped) {
+    const auto p = OpenEach({"a.txt", "gone.txt", "c.txt"});
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(p[1])));
+    TypeAndCompute();
+    const auto before = FormTexts();
+
+    const quil::test::ModalSeen seen =
+        ExpectModal([&] { EXPECT_TRUE(Route(ID_FILE_MRU_FILE1 + 1)); });
+    EXPECT_EQ(seen.title, "Quil");
+    EXPECT_THAT(seen.text, HasSubstr(p[1]));
+    EXPECT_THAT(seen.text, HasSubstr("does not exist"));
+    EXPECT_THAT(RecentFiles(), ElementsAre(p[2], p[0]));
+    EXPECT_EQ(Title(), "c.txt - Quil");
+    EXPECT_EQ(FormTexts(), before);
+}
+
+TEST_F(RecentFilesTest, EntriesPastTheEndOfTheListDoNothing) {
+    const auto p = OpenEach({"a.txt"});
+    ExpectNoModal([&] {
+        for (unsigned id = ID_FILE_MRU_FILE1 + 1; id <= ID_FILE_MRU_FILE16; ++id) {
+            EXPECT_TRUE(Route(id)) << id;
+        }
+    });
+    EXPECT_THAT(RecentFiles(), ElementsAre(p[0]));
+    EXPECT_EQ(Title(), "a.txt - Quil");
+}
+
+TEST_F(RecentFilesTest, AFailedOpenLeavesTheListAndTheDocumentAlone) {
+    const auto p = OpenEach({"a.txt"});
+    ExpectModal(
+        [&] { EXPECT_EQ(m_app->OpenDocumentFile(FilePath("none").toStdString()), nullptr); });
+    EXPECT_THAT(RecentFiles(), ElementsAre(p[0]));
+    EXPECT_EQ(Title(), "a.txt - Quil");
+    EXPECT_EQ(Frame()->GetActiveDocument()->GetPathName(), p[0]);
+}
+
+}  // namespace
