@@ -211,6 +211,10 @@ void DialogBuilder::Build(QWidget* parent, CWnd* owner) const {
     }
 }
 
+unsigned DialogBuilder::ControlId(const QWidget* widget) {
+    return widget ? widget->property(kControlIdProperty).toUInt() : 0;
+}
+
 QWidget* DialogBuilder::FindControl(const QWidget* root, unsigned id) {
     for (QObject* child : root->children()) {
         auto* widget = qobject_cast<QWidget*>(child);

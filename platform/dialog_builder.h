@@ -43,6 +43,9 @@ public:
     // and its children but not other windows inside it; null when none.
     static QWidget* FindControl(const QWidget* root, unsigned id);
 
+    // The template id `widget` was made with; 0 when it is no such control.
+    static unsigned ControlId(const QWidget* widget);
+
 private:
     const DialogTemplate& m_dialog;
     QFont m_font;

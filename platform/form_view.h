@@ -11,6 +11,8 @@ public:
     // Writes all fields into the controls, then lets the scroll view settle.
     void OnInitialUpdate() override;
 
+    unsigned GetTemplateId() const { return m_templateId; }
+
 protected:
     QWidget* CreateViewWidget(QWidget* parent, const CREATESTRUCT& cs) override;
 

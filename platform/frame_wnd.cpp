@@ -6,9 +6,21 @@
 #include <QMainWindow>
 #include <QScreen>
 
+#include <QApplication>
+#include <QToolBar>
+#include <algorithm>
+#include <optional>
+
+#include "accelerator_loader.h"
 #include "app_target.h"
+#include "command_ui.h"
+#include "context_help_mode.h"
+#include "control_bar.h"
 #include "document.h"
+#include "help_engine.h"
+#include "menu_builder.h"
 #include "resources.h"
+#include "status_bar.h"
 #include "view.h"
 
 namespace {
@@ -28,15 +40,39 @@ void ActivateLayout(QWidget* window) {
     window->layout()->activate();
 }
 
+// The area of the first side that `style` names (CBRS_ALIGN_*), the top when none.
+Qt::ToolBarArea ToolBarArea(unsigned style) {
+    if (style & CBRS_ALIGN_TOP) return Qt::TopToolBarArea;
+    if (style & CBRS_ALIGN_BOTTOM) return Qt::BottomToolBarArea;
+    if (style & CBRS_ALIGN_LEFT) return Qt::LeftToolBarArea;
+    if (style & CBRS_ALIGN_RIGHT) return Qt::RightToolBarArea;
+    return Qt::TopToolBarArea;
+}
+
 }  // namespace
 
-const CCmdTarget::MessageMap CFrameWnd::messageMap{&CWnd::messageMap, {}};
+const CCmdTarget::MessageEntry CFrameWnd::messageEntries[] = {
+    OnCommand(AFX_IDW_TOOLBAR, &CFrameWnd::OnViewToolBar),
+    OnCommand(AFX_IDW_STATUS_BAR, &CFrameWnd::OnViewStatusBar),
+};
+
+const CCmdTarget::MessageMap CFrameWnd::messageMap{&CWnd::messageMap, CFrameWnd::messageEntries};
 
 const CCmdTarget::MessageMap* CFrameWnd::GetMessageMap() const { return &messageMap; }
 
-CFrameWnd::CFrameWnd() = default;
+CFrameWnd::CFrameWnd() : m_commandUI(std::make_unique<CommandUI>(*this)) {
+    // The View items (whose ids are the bars' own) carry a check mark while
+    // their bar is shown.
+    m_commandUI->SetCheckQuery([this](unsigned id) -> std::optional<bool> {
+        if (id != AFX_IDW_TOOLBAR && id != AFX_IDW_STATUS_BAR) return std::nullopt;
+        const CControlBar* bar = GetControlBar(id);
+        return bar && bar->IsVisible();
+    });
+}
 
-CFrameWnd::~CFrameWnd() = default;
+CFrameWnd::~CFrameWnd() {
+    for (CControlBar* bar : m_controlBars) bar->m_pDockSite = nullptr;
+}
 
 bool CFrameWnd::LoadFrame(unsigned resourceId, CCreateContext* context) {
     CREATESTRUCT cs;
@@ -61,6 +97,7 @@ bool CFrameWnd::LoadFrame(unsigned resourceId, CCreateContext* context) {
         return false;
     }
     OnUpdateFrameTitle();
+    m_commandUI->Update();
     return true;
 }
 
@@ -71,6 +108,13 @@ void CFrameWnd::LoadFrameResources(unsigned resourceId) {
             image.addFile(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())));
         }
         GetWidget()->setWindowIcon(image);
+    }
+    auto* window = qobject_cast<QMainWindow*>(GetWidget());
+    if (const MenuTemplate* menu = AfxFindMenu(resourceId)) {
+        BuildMenuBar(*menu, *window->menuBar(), *m_commandUI);
+    }
+    if (const AcceleratorTable* table = AfxFindAccelerators(resourceId)) {
+        LoadAccelerators(*table, *window, *m_commandUI);
     }
 }
 
@@ -146,3 +190,52 @@ bool CFrameWnd::HasCmdHandler(unsigned id, CmdCode code) const {
     const CCmdTarget* app = AfxGetAppCmdTarget();
     return app && app->HasCmdHandler(id, code);
 }
+
+void CFrameWnd::EnableDocking(unsigned dockStyle) {
+    m_dwDockStyle = dockStyle & CBRS_ALIGN_ANY;
+    for (CControlBar* bar : m_controlBars) bar->ApplyDocking();
+}
+
+void CFrameWnd::DockControlBar(CControlBar* bar, unsigned side) {
+    auto* window = qobject_cast<QMainWindow*>(GetWidget());
+    auto* toolBar = bar ? qobject_cast<QToolBar*>(bar->GetWidget()) : nullptr;
+    if (!window || !toolBar) return;
+    window->addToolBar(ToolBarArea(side ? side : bar->GetBarStyle()), toolBar);
+    RecalcLayout();
+}
+
+CControlBar* CFrameWnd::GetControlBar(unsigned id) const {
+    const auto it = std::ranges::find(m_controlBars, id, &CControlBar::GetDlgCtrlID);
+    return it == m_controlBars.end() ? nullptr : *it;
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* bar, bool show) {
+    if (!bar || !bar->GetWidget()) return;
+    bar->GetWidget()->setVisible(show);
+    RecalcLayout();
+    m_commandUI->UpdateLater();
+}
+
+CStatusBar* CFrameWnd::GetMessageBar() const {
+    return dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
+}
+
+void CFrameWnd::AddControlBar(CControlBar* bar) {
+    m_controlBars.push_back(bar);
+    m_commandUI->UpdateLater();
+}
+
+void CFrameWnd::RemoveControlBar(CControlBar* bar) { std::erase(m_controlBars, bar); }
+
+void CFrameWnd::ToggleControlBar(unsigned id) {
+    CControlBar* bar = GetControlBar(id);
+    if (bar) ShowControlBar(bar, !bar->IsVisible());
+}
+
+void CFrameWnd::OnViewToolBar() { ToggleControlBar(AFX_IDW_TOOLBAR); }
+
+void CFrameWnd::OnViewStatusBar() { ToggleControlBar(AFX_IDW_STATUS_BAR); }
+
+void CFrameWnd::OnHelp() { AfxShowHelp(AfxGetWidgetHelpTopic(QApplication::focusWidget())); }
+
+void CFrameWnd::OnContextHelp() { ContextHelpMode::Enter(*this); }

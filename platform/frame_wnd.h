@@ -3,10 +3,16 @@
 // (view, document, frame, application) and carries the title
 // "document name - application title".
 
+#include <memory>
+#include <vector>
+
 #include "wnd.h"
 
+class CControlBar;
 class CDocument;
+class CStatusBar;
 class CView;
+class CommandUI;
 
 // What a frame needs to create its client: the view object (owned by the
 // document template) and the document it shows.
@@ -52,6 +58,30 @@ public:
     bool OnCmdMsg(unsigned id, CmdCode code) override;
     bool HasCmdHandler(unsigned id, CmdCode code) const override;
 
+    // The frame's menu items, accelerators and toolbar buttons.
+    CommandUI& GetCommandUI() const { return *m_commandUI; }
+
+    // The sides of the frame that bars may dock on (CBRS_ALIGN_*); a bar docks
+    // where both it and the frame allow.
+    void EnableDocking(unsigned dockStyle);
+    unsigned GetDockingStyle() const { return m_dwDockStyle; }
+
+    // Docks `bar` (a toolbar) on `side` (one CBRS_ALIGN_* flag), or on the
+    // side its own alignment names when `side` is 0.
+    void DockControlBar(CControlBar* bar, unsigned side = 0);
+
+    // The bar with this control id; null when the frame has none.
+    CControlBar* GetControlBar(unsigned id) const;
+    void ShowControlBar(CControlBar* bar, bool show);
+
+    // The status bar that shows the prompts; null when the frame has none.
+    CStatusBar* GetMessageBar() const;
+
+    // Help: on the focused window's topic (the contents when it has none),
+    // and the help mode that asks for help on the next thing clicked.
+    void OnHelp();
+    void OnContextHelp();
+
 protected:
     // The create event: 0 to go on, -1 to fail the creation.
     virtual int OnCreate(CREATESTRUCT* cs);
@@ -62,12 +92,27 @@ protected:
     static const MessageMap messageMap;
     const MessageMap* GetMessageMap() const override;
 
+    // View Toolbar and View Status Bar: show or hide the bar.
+    void OnViewToolBar();
+    void OnViewStatusBar();
+
 private:
-    // Everything the frame takes from its resource id besides the title
-    // (the icon; the menu and accelerators belong here too).
+    friend class CControlBar;
+
+    // Everything the frame takes from its resource id besides the title:
+    // the icon, the menu and the accelerators.
     void LoadFrameResources(unsigned resourceId);
+
+    void AddControlBar(CControlBar* bar);
+    void RemoveControlBar(CControlBar* bar);
+    void ToggleControlBar(unsigned id);
 
     CView* m_pActiveView = nullptr;
     CCreateContext* m_pCreateContext = nullptr;  // only while LoadFrame runs
     std::string m_strTitle;
+    std::unique_ptr<CommandUI> m_commandUI;
+    std::vector<CControlBar*> m_controlBars;
+    unsigned m_dwDockStyle = 0;
+
+    static const MessageEntry messageEntries[];
 };

@@ -42,3 +42,7 @@ const IconResource* AfxFindIcon(unsigned id) {
 }
 
 const VersionInfo* AfxGetVersionInfo() { return g_resources ? g_resources->version : nullptr; }
+
+const HelpTopic* AfxFindHelpTopic(unsigned id) {
+    return g_resources ? FindById(g_resources->helpTopics, id) : nullptr;
+}

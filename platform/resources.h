@@ -115,6 +115,13 @@ struct VersionInfo {
     std::string_view language;  // "U.S. English"
 };
 
+// Help topics: the anchor in the help file of the section on each control,
+// command, form template or bar, by its id; the row with id 0 names the contents.
+struct HelpTopic {
+    unsigned id;
+    std::string_view anchor;
+};
+
 struct ResourceTable {
     std::span<const DialogTemplate> dialogs;
     std::span<const StringResource> strings;
@@ -123,6 +130,7 @@ struct ResourceTable {
     std::span<const ToolbarTemplate> toolbars = {};
     std::span<const IconResource> icons = {};
     const VersionInfo* version = nullptr;
+    std::span<const HelpTopic> helpTopics = {};
 };
 
 // Makes `table` the one the platform looks resources up in. The table must
@@ -137,3 +145,4 @@ const AcceleratorTable* AfxFindAccelerators(unsigned id);
 const ToolbarTemplate* AfxFindToolbar(unsigned id);
 const IconResource* AfxFindIcon(unsigned id);
 const VersionInfo* AfxGetVersionInfo();
+const HelpTopic* AfxFindHelpTopic(unsigned id);

@@ -236,6 +236,19 @@ void CWinApp::SaveStdProfileSettings() const {
     }
 }
 
+std::string CWinApp::GetProfileString(std::string_view section, std::string_view entry,
+                                      std::string_view defaultValue) const {
+    QSettings settings(ToQString(m_registryKey), ToQString(m_appName));
+    const QString key = ToQString(section) + u'/' + ToQString(entry);
+    return settings.value(key, ToQString(defaultValue)).toString().toStdString();
+}
+
+void CWinApp::WriteProfileString(std::string_view section, std::string_view entry,
+                                 std::string_view value) {
+    QSettings settings(ToQString(m_registryKey), ToQString(m_appName));
+    settings.setValue(ToQString(section) + u'/' + ToQString(entry), ToQString(value));
+}
+
 void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate) {
     m_templates.push_back(std::move(docTemplate));
 }

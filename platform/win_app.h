@@ -56,6 +56,12 @@ public:
     // from the settings; it is stored back by ExitInstance.
     void LoadStdProfileSettings(unsigned maxMRU = 4);
 
+    // A text entry of the application's settings; `defaultValue` when unset.
+    std::string GetProfileString(std::string_view section, std::string_view entry,
+                                 std::string_view defaultValue = {}) const;
+    void WriteProfileString(std::string_view section, std::string_view entry,
+                            std::string_view value);
+
     // Takes ownership; New and Open use the first template added.
     void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate);
 

@@ -8,6 +8,7 @@
 #include "data_exchange.h"
 #include "dialog_builder.h"
 #include "frame_wnd.h"
+#include "help_engine.h"
 #include "resources.h"
 
 namespace {
@@ -154,6 +155,8 @@ void CWnd::SetWindowText(std::string_view text) {
 }
 
 bool CWnd::PreCreateWindow(CREATESTRUCT&) { return true; }
+
+void CWnd::OnHelpFinder() { AfxShowHelp(AfxGetHelpContentsTopic()); }
 
 CWnd* AfxGetMainWnd() { return g_mainWnd; }
 

@@ -69,6 +69,9 @@ public:
     std::string GetWindowText() const;
     void SetWindowText(std::string_view text);
 
+    // Help Topics: shows the help file's contents.
+    void OnHelpFinder();
+
     // Lets a window adjust its creation parameters; the base changes nothing.
     virtual bool PreCreateWindow(CREATESTRUCT& cs);
 

@@ -25,7 +25,7 @@
 namespace frame_fixture {
 namespace {
 
-using ToolBarTest = FrameTest;
+using ToolBarTest = FrameServicesTest;
 
 void Hover(QWidget* widget) {
     const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
@@ -143,7 +143,7 @@ TEST_F(ToolBarTest, CreationNeedsAFrame) {
     EXPECT_FALSE(statusBar.Create(nullptr));
 }
 
-using StatusBarTest = FrameTest;
+using StatusBarTest = FrameServicesTest;
 
 std::vector<std::string> IndicatorTexts(const CStatusBar& bar) {
     std::vector<std::string> texts;
@@ -202,7 +202,7 @@ TEST(X11LockStateReaderTest, ReadsNothingWithoutAnX11Display) {
     EXPECT_FALSE(reader.Read().has_value());
 }
 
-class ViewToggleTest : public FrameTest, public testing::WithParamInterface<unsigned> {
+class ViewToggleTest : public FrameServicesTest, public testing::WithParamInterface<unsigned> {
 protected:
     CControlBar* Bar() const { return m_frame.GetControlBar(GetParam()); }
 
@@ -241,7 +241,7 @@ TEST_P(ViewToggleTest, CheckMarkFollowsTheBarWhenSomethingElseHidesIt) {
 INSTANTIATE_TEST_SUITE_P(Bars, ViewToggleTest,
                          testing::Values(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR));
 
-TEST_F(FrameTest, ClosingTheToolbarFromTheFramesBarMenuClearsTheCheckMark) {
+TEST_F(FrameServicesTest, ClosingTheToolbarFromTheFramesBarMenuClearsTheCheckMark) {
     // What the frame's context menu over the bars offers for the toolbar.
     ToolBarWidget()->toggleViewAction()->trigger();
     ProcessEvents();

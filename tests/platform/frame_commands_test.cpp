@@ -35,7 +35,7 @@ std::vector<std::string> Entries(const QMenu* menu) {
     return entries;
 }
 
-using FrameMenuTest = FrameTest;
+using FrameMenuTest = FrameServicesTest;
 
 TEST_F(FrameMenuTest, PopupsAndItemsFollowTheTemplate) {
     const std::vector<std::pair<QString, std::vector<std::string>>> expected = {
@@ -100,10 +100,10 @@ TEST_F(FrameMenuTest, StatesFollowTheRoutingWhenAMenuShowsAndWhenTheFocusMoves) 
     EXPECT_FALSE(MenuItem(ID_APP_EXIT)->isEnabled());
 }
 
-class RecentFileMenuTest : public FrameTest {
+class RecentFileMenuTest : public FrameServicesTest {
 protected:
     void SetUp() override {
-        FrameTest::SetUp();
+        FrameServicesTest::SetUp();
         ASSERT_TRUE(m_files.isValid());
         m_app.LoadStdProfileSettings(4);
     }
@@ -159,7 +159,7 @@ TEST_F(RecentFileMenuTest, EntriesFollowTheListEachTimeTheMenuShows) {
     EXPECT_EQ(m_frame.GetCommandUI().Items(ID_FILE_MRU_FILE1).size(), 1u);
 }
 
-using AcceleratorTest = FrameTest;
+using AcceleratorTest = FrameServicesTest;
 
 // Records the keys that reach a widget.
 class KeySpy : public QObject {

@@ -167,7 +167,7 @@ int FixtureFrame::OnCreate(CREATESTRUCT* cs) {
     return 0;
 }
 
-void FrameTest::SetUp() {
+void FrameServicesTest::SetUp() {
     AfxSetResources(Resources());
     WriteToolbarBitmap();
     AfxSetHelpViewer(&m_viewer);
@@ -182,9 +182,9 @@ void FrameTest::SetUp() {
     ProcessEvents();
 }
 
-void FrameTest::TearDown() { AfxSetHelpViewer(nullptr); }
+void FrameServicesTest::TearDown() { AfxSetHelpViewer(nullptr); }
 
-QMenu* FrameTest::Popup(const QString& title) const {
+QMenu* FrameServicesTest::Popup(const QString& title) const {
     auto* window = qobject_cast<QMainWindow*>(m_frame.GetWidget());
     for (QAction* action : window->menuBar()->actions()) {
         if (action->text() == title) return action->menu();
@@ -192,7 +192,7 @@ QMenu* FrameTest::Popup(const QString& title) const {
     return nullptr;
 }
 
-QAction* FrameTest::MenuItem(unsigned id) const {
+QAction* FrameServicesTest::MenuItem(unsigned id) const {
     auto* window = qobject_cast<QMainWindow*>(m_frame.GetWidget());
     for (QAction* popup : window->menuBar()->actions()) {
         for (QAction* item : popup->menu()->actions()) {
@@ -202,7 +202,7 @@ QAction* FrameTest::MenuItem(unsigned id) const {
     return nullptr;
 }
 
-QAction* FrameTest::Accelerator(const QString& keys) const {
+QAction* FrameServicesTest::Accelerator(const QString& keys) const {
     const QKeySequence wanted = QKeySequence::fromString(keys, QKeySequence::PortableText);
     for (QAction* action : m_frame.GetWidget()->actions()) {
         if (action->shortcut() == wanted) return action;
@@ -210,11 +210,11 @@ QAction* FrameTest::Accelerator(const QString& keys) const {
     return nullptr;
 }
 
-QToolBar* FrameTest::ToolBarWidget() const {
+QToolBar* FrameServicesTest::ToolBarWidget() const {
     return qobject_cast<QToolBar*>(m_frame.m_wndToolBar.GetWidget());
 }
 
-QWidget* FrameTest::ToolButton(unsigned id) const {
+QWidget* FrameServicesTest::ToolButton(unsigned id) const {
     QToolBar* bar = ToolBarWidget();
     for (QAction* action : bar->actions()) {
         if (CommandUI::CommandOf(action) == id) return bar->widgetForAction(action);
@@ -222,24 +222,24 @@ QWidget* FrameTest::ToolButton(unsigned id) const {
     return nullptr;
 }
 
-QWidget* FrameTest::Control(unsigned id) const { return m_view.GetDlgItem(id); }
+QWidget* FrameServicesTest::Control(unsigned id) const { return m_view.GetDlgItem(id); }
 
-std::string FrameTest::MessageText() const {
+std::string FrameServicesTest::MessageText() const {
     return m_frame.m_wndStatusBar.GetPaneText(m_frame.m_wndStatusBar.CommandToIndex(ID_SEPARATOR));
 }
 
-void FrameTest::ShowPopup(QMenu* popup) {
+void FrameServicesTest::ShowPopup(QMenu* popup) {
     auto* window = qobject_cast<QMainWindow*>(m_frame.GetWidget());
     window->menuBar()->setActiveAction(popup->menuAction());
     ProcessEvents();
 }
 
-void FrameTest::ClosePopups() {
+void FrameServicesTest::ClosePopups() {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     ProcessEvents();
 }
 
-void FrameTest::ProcessEvents() {
+void FrameServicesTest::ProcessEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }

@@ -106,7 +106,7 @@ public:
 };
 
 // The frame with its view, shown and active, as the user sees it.
-class FrameTest : public testing::Test {
+class FrameServicesTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -26,10 +26,10 @@
 namespace frame_fixture {
 namespace {
 
-class HelpTest : public FrameTest {
+class HelpTest : public FrameServicesTest {
 protected:
     void SetUp() override {
-        FrameTest::SetUp();
+        FrameServicesTest::SetUp();
         ASSERT_TRUE(m_folder.isValid());
         m_helpFile = m_folder.filePath("fixture.html").toStdString();
         QFile file(QString::fromStdString(m_helpFile));
@@ -42,7 +42,7 @@ protected:
     void TearDown() override {
         // A test that failed half-way must not leave the mode to the next one.
         if (ContextHelpMode::IsActive()) QTest::keyClick(m_frame.GetWidget(), Qt::Key_Escape);
-        FrameTest::TearDown();
+        FrameServicesTest::TearDown();
     }
 
     // The topics handed to the viewer, in order.
