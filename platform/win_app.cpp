@@ -68,7 +68,7 @@ bool DisplayAvailable(const std::string& platforms) {
         const std::size_t end = std::min(platforms.find(';', start), platforms.size());
         const std::string entry = platforms.substr(start, end - start);
         const std::string name = entry.substr(0, entry.find(':'));
-        if (name != "xcb" || IsSet("DISPLAY")) return true;
+        if (!name.empty() && (name != "xcb" || IsSet("DISPLAY"))) return true;
         start = end + 1;
     }
     return false;
