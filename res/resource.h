@@ -3,10 +3,18 @@
 // the name the windows use for it. Control ids are local to their template,
 // but none repeats, so that any id names one control only.
 
+// The framework's own command and pane ids (File commands, recent files,
+// Exit, the status-bar panes) come with its headers under the same names.
+#include "platform/standard_ids.h"
+#include "platform/status_bar.h"
+
 // Frame resources (title string, menu, accelerators, toolbar, icon).
 inline constexpr unsigned IDR_MAINFRAME = 128;
+// The document type: its icon.
+inline constexpr unsigned IDR_QUILTYPE = 129;
 
 // Templates.
+inline constexpr unsigned IDD_ABOUTBOX = 100;
 inline constexpr unsigned IDD_QUIL_FORM = 101;
 inline constexpr unsigned IDD_COAX = 130;
 
@@ -61,6 +69,63 @@ inline constexpr unsigned IDC_COAX_FREQUENCY = 1043;
 
 // Commands.
 inline constexpr unsigned ID_FILE_COAXZ = 32771;
+inline constexpr unsigned ID_FILE_CLOSE = 57602;
+inline constexpr unsigned ID_FILE_PRINT = 57607;
+inline constexpr unsigned ID_FILE_MRU_FILE2 = 57617;
+inline constexpr unsigned ID_FILE_MRU_FILE3 = 57618;
+inline constexpr unsigned ID_FILE_MRU_FILE4 = 57619;
+inline constexpr unsigned ID_FILE_MRU_FILE5 = 57620;
+inline constexpr unsigned ID_FILE_MRU_FILE6 = 57621;
+inline constexpr unsigned ID_FILE_MRU_FILE7 = 57622;
+inline constexpr unsigned ID_FILE_MRU_FILE8 = 57623;
+inline constexpr unsigned ID_FILE_MRU_FILE9 = 57624;
+inline constexpr unsigned ID_FILE_MRU_FILE10 = 57625;
+inline constexpr unsigned ID_FILE_MRU_FILE11 = 57626;
+inline constexpr unsigned ID_FILE_MRU_FILE12 = 57627;
+inline constexpr unsigned ID_FILE_MRU_FILE13 = 57628;
+inline constexpr unsigned ID_FILE_MRU_FILE14 = 57629;
+inline constexpr unsigned ID_FILE_MRU_FILE15 = 57630;
+inline constexpr unsigned ID_EDIT_CLEAR = 57632;
+inline constexpr unsigned ID_EDIT_CLEAR_ALL = 57633;
+inline constexpr unsigned ID_EDIT_COPY = 57634;
+inline constexpr unsigned ID_EDIT_CUT = 57635;
+inline constexpr unsigned ID_EDIT_FIND = 57636;
+inline constexpr unsigned ID_EDIT_PASTE = 57637;
+inline constexpr unsigned ID_EDIT_REPEAT = 57640;
+inline constexpr unsigned ID_EDIT_REPLACE = 57641;
+inline constexpr unsigned ID_EDIT_SELECT_ALL = 57642;
+inline constexpr unsigned ID_EDIT_UNDO = 57643;
+inline constexpr unsigned ID_EDIT_REDO = 57644;
+inline constexpr unsigned ID_WINDOW_SPLIT = 57653;
+inline constexpr unsigned ID_APP_ABOUT = 57664;
+inline constexpr unsigned ID_HELP_INDEX = 57666;
+inline constexpr unsigned ID_HELP_FINDER = 57667;
+inline constexpr unsigned ID_HELP_USING = 57668;
+inline constexpr unsigned ID_CONTEXT_HELP = 57669;
+inline constexpr unsigned ID_HELP = 57670;
+inline constexpr unsigned ID_DEFAULT_HELP = 57671;
+inline constexpr unsigned ID_NEXT_PANE = 57680;
+inline constexpr unsigned ID_PREV_PANE = 57681;
+inline constexpr unsigned ID_VIEW_TOOLBAR = 59392;
+inline constexpr unsigned ID_VIEW_STATUS_BAR = 59393;
+
+// Status-bar indicators beyond the three lock panes the platform defines;
+// the frame shows none of them, but their texts are in the string table.
+inline constexpr unsigned ID_INDICATOR_EXT = 59136;
+inline constexpr unsigned ID_INDICATOR_OVR = 59140;
+inline constexpr unsigned ID_INDICATOR_REC = 59141;
 
 // Strings.
 inline constexpr unsigned AFX_IDS_APP_TITLE = 57344;
+inline constexpr unsigned AFX_IDS_IDLEMESSAGE = 57345;
+inline constexpr unsigned AFX_IDS_HELPMODEMESSAGE = 57346;
+// Prompts of the window's system commands (size, move, minimise, ...).
+inline constexpr unsigned AFX_IDS_SCSIZE = 61184;
+inline constexpr unsigned AFX_IDS_SCMOVE = 61185;
+inline constexpr unsigned AFX_IDS_SCMINIMIZE = 61186;
+inline constexpr unsigned AFX_IDS_SCMAXIMIZE = 61187;
+inline constexpr unsigned AFX_IDS_SCNEXTWINDOW = 61188;
+inline constexpr unsigned AFX_IDS_SCPREVWINDOW = 61189;
+inline constexpr unsigned AFX_IDS_SCCLOSE = 61190;
+inline constexpr unsigned AFX_IDS_SCRESTORE = 61202;
+inline constexpr unsigned AFX_IDS_SCTASKLIST = 61203;

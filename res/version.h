@@ -1,0 +1,7 @@
+#pragma once
+// The version record: what `quil --version` prints and the desktop metadata
+// describe the program with.
+
+#include "platform/resources.h"
+
+extern const VersionInfo kVersionInfo;
