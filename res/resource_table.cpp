@@ -4,6 +4,7 @@
 #include "res/accelerators.h"
 #include "res/coax_template.h"
 #include "res/form_template.h"
+#include "res/help_topics.h"
 #include "res/icons.h"
 #include "res/images.h"
 #include "res/menu.h"
@@ -32,6 +33,7 @@ const ResourceTable& QuilResources() {
         .toolbars = toolbars,
         .icons = kIcons,
         .version = &kVersionInfo,
+        .helpTopics = kHelpTopics,
     };
     return table;
 }

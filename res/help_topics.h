@@ -1,0 +1,9 @@
+#pragma once
+// The help topics: which section (anchor) of help/quil.html the help
+// commands open for each control, command and form, and for the contents.
+
+#include <span>
+
+#include "platform/resources.h"
+
+extern const std::span<const HelpTopic> kHelpTopics;
