@@ -97,10 +97,13 @@ TEST_F(ToolBarTest, PointerOverAButtonShowsItsPromptUntilItLeaves) {
 TEST_F(ToolBarTest, PointerOverAMenuItemShowsItsPromptUntilTheMenuCloses) {
     QMenu* view = Popup("&View");
     ShowPopup(view);
-    QTest::mouseMove(view, view->actionGeometry(MenuItem(ID_VIEW_TOOLBAR)).center());
+    // Through the menu's window, as the window system moves the pointer.
+    QTest::mouseMove(view->windowHandle(),
+                     view->actionGeometry(MenuItem(ID_VIEW_TOOLBAR)).center());
     ProcessEvents();
     EXPECT_EQ(MessageText(), "Show or hide the toolbar");
-    QTest::mouseMove(view, view->actionGeometry(MenuItem(ID_VIEW_STATUS_BAR)).center());
+    QTest::mouseMove(view->windowHandle(),
+                     view->actionGeometry(MenuItem(ID_VIEW_STATUS_BAR)).center());
     ProcessEvents();
     EXPECT_EQ(MessageText(), "Show or hide the status bar");
     ClosePopups();
@@ -196,10 +199,9 @@ TEST_F(StatusBarTest, IdleMessageComesBackAfterEveryPrompt) {
     EXPECT_EQ(MessageText(), "Waiting");
 }
 
-TEST(X11LockStateReaderTest, ReadsNothingWithoutAnX11Display) {
-    if (QGuiApplication::platformName() == "xcb") GTEST_SKIP() << "running on an X11 display";
+TEST(X11LockStateReaderTest, ReadsTheServersIndicatorsOnX11AndNothingElsewhere) {
     X11LockStateReader reader;
-    EXPECT_FALSE(reader.Read().has_value());
+    EXPECT_EQ(reader.Read().has_value(), QGuiApplication::platformName() == "xcb");
 }
 
 class ViewToggleTest : public FrameServicesTest, public testing::WithParamInterface<unsigned> {
