@@ -102,7 +102,6 @@ bool CStatusBar::Create(CWnd* parent, unsigned style, unsigned id) {
     m_idleMessage = AfxLoadString(AFX_IDS_IDLEMESSAGE);
     QWidget* frameWindow = GetDockingFrame()->GetWidget();
     if (auto* window = qobject_cast<QMainWindow*>(frameWindow)) window->setStatusBar(bar);
-    bar->setVisible(style & WS_VISIBLE);
     m_watcher = std::make_unique<EventWatcher>(*this, *frameWindow);
     return true;
 }
