@@ -146,13 +146,9 @@ bool AnswerInformationOption(int argc, char** argv, const std::string& program) 
             return true;
         }
         if (arg == "--version") {
-            // The resources' version record when they have one, else the
-            // version the program gave Qt.
-            const VersionInfo* record = AfxGetVersionInfo();
-            const std::string version = record
-                                            ? std::string(record->fileVersion)
-                                            : QCoreApplication::applicationVersion().toStdString();
-            std::printf("%s %s\n", AfxGetAppName().c_str(), version.c_str());
+            const VersionInfo* version = AfxGetVersionInfo();
+            std::printf("%s%s%s\n", AfxGetAppName().c_str(), version ? " " : "",
+                        version ? std::string(version->fileVersion).c_str() : "");
             return true;
         }
     }

@@ -134,9 +134,8 @@ CWinApp* AfxGetApp();
 // captioned with the application title.
 int AfxMessageBox(std::string_view text, unsigned type);
 
-// The program: --help and --version print and return 0 (the version is the
-// resources' version record, else QCoreApplication::applicationVersion, which
-// may be set before this is called); with no display to show windows on, one
-// line on standard error and 1; otherwise the application's run, returning
-// its exit status.
+// The program: --help and --version (from the resources' version record)
+// print and return 0; with no display to show windows on, one line on
+// standard error and 1; otherwise the application's run, returning its exit
+// status.
 int AfxWinMain(int argc, char** argv);

@@ -102,6 +102,8 @@ struct UnopenableCase {
     const char* name;
     bool makeFolder;
     const char* reason;
+
+    friend void PrintTo(const UnopenableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UnopenableStartupTest : public AppFixture,
