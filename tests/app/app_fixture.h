@@ -35,6 +35,7 @@
 #include "platform/view.h"
 #include "res/resource.h"
 #include "res/resource_table.h"
+#include "tests/support/modal.h"
 
 // Lets failure messages show texts as text.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -79,6 +80,23 @@ protected:
         m_app = std::make_unique<CQuilApp>();
         m_app->m_arguments = std::move(arguments);
         return m_app->InitInstance();
+    }
+
+    // Start, failing the test (rather than waiting for an answer) when a
+    // message box comes up.
+    bool StartQuietly(std::vector<std::string> arguments = {}) {
+        bool started = false;
+        quil::test::ExpectNoModal([&] { started = Start(std::move(arguments)); });
+        return started;
+    }
+
+    // Opens `path` as the document, through the application as the recent-file
+    // entries and the command line do; fails the test when a message comes up.
+    bool Open(const QString& path) {
+        bool opened = false;
+        quil::test::ExpectNoModal(
+            [&] { opened = m_app->OpenDocumentFile(path.toStdString()) != nullptr; });
+        return opened;
     }
 
     CFrameWnd* Frame() const {
@@ -145,7 +163,7 @@ protected:
     void TypeAndCompute() {
         Type(IDC_R1, "250");
         Type(IDC_FREQUENCY, "7.1");
-        ClickCompute();
+        quil::test::ExpectNoModal([&] { ClickCompute(); });
         ASSERT_EQ(Control(IDC_R1)->property("text").toString(), "250");
         ASSERT_FALSE(Control(IDC_ZNET_MAG)->property("text").toString().isEmpty());
     }

@@ -23,7 +23,7 @@ class CommandsTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        ASSERT_TRUE(Start());
+        ASSERT_TRUE(StartQuietly());
     }
 };
 
@@ -47,44 +47,49 @@ TEST_F(CommandsTest, TheRoutingFindsAHandlerForTheFileCommandsOnly) {
     EXPECT_FALSE(Route(57607));
 }
 
-// The coax dialog's first edit, the short-circuit resistance.
-QLineEdit* ShortResistanceEdit(QWidget* dialog) {
-    return qobject_cast<QLineEdit*>(DialogBuilder::FindControl(dialog, IDC_ZSC_REAL));
+QLineEdit* Edit(QWidget* dialog, unsigned id) {
+    return qobject_cast<QLineEdit*>(DialogBuilder::FindControl(dialog, id));
 }
 
-void PressDone(QWidget* dialog) {
-    auto* done = qobject_cast<QAbstractButton*>(DialogBuilder::FindControl(dialog, IDCANCEL));
-    ASSERT_NE(done, nullptr);
-    done->click();
+void Press(QWidget* dialog, unsigned id) {
+    auto* button = qobject_cast<QAbstractButton*>(DialogBuilder::FindControl(dialog, id));
+    ASSERT_NE(button, nullptr) << id;
+    button->click();
 }
 
 TEST_F(CommandsTest, CoaxZOpensAFreshCoaxDialogEachTimeAndLeavesTheFormAlone) {
     TypeAndCompute();
     const auto before = FormTexts();
-    const QString initial = QString::number(quil::CoaxReadings{}.shortResistance, 'g', 15);
+    const QString initial = QString::number(quil::CoaxReadings{}.lengthFeet, 'g', 15);
 
+    // The first dialog takes a length of its own and computes with it (its
+    // Compute is the dialog's OK), then Done closes it.
     QString shown;
     QWidget* parent = nullptr;
-    const quil::test::ModalSeen first = ExpectModal([&] { EXPECT_TRUE(Route(ID_FILE_COAXZ)); },
-                                                    [&](QWidget* dialog) {
-                                                        QLineEdit* edit =
-                                                            ShortResistanceEdit(dialog);
-                                                        ASSERT_NE(edit, nullptr);
-                                                        shown = edit->text();
-                                                        parent = dialog->parentWidget();
-                                                        edit->setText("12.5");
-                                                        PressDone(dialog);
-                                                    });
+    const quil::test::ModalSeen first =
+        ExpectModal([&] { EXPECT_TRUE(Route(ID_FILE_COAXZ)); },
+                    [&](QWidget* dialog) {
+                        QLineEdit* length = Edit(dialog, IDC_LENGTH);
+                        ASSERT_NE(length, nullptr);
+                        shown = length->text();
+                        parent = dialog->parentWidget();
+                        length->setText("101");
+                        quil::test::ExpectNoModal([&] { Press(dialog, IDOK); });
+                        QWidget* velocityFactor = DialogBuilder::FindControl(dialog, IDC_VF);
+                        ASSERT_NE(velocityFactor, nullptr);
+                        EXPECT_FALSE(velocityFactor->property("text").toString().isEmpty());
+                        Press(dialog, IDCANCEL);
+                    });
     EXPECT_EQ(first.title, "Calculate Zo, VF and Loss of a Coax");
     EXPECT_EQ(shown, initial);
     EXPECT_EQ(parent, Frame()->GetWidget());
 
     ExpectModal([&] { EXPECT_TRUE(Route(ID_FILE_COAXZ)); },
                 [&](QWidget* dialog) {
-                    QLineEdit* edit = ShortResistanceEdit(dialog);
-                    ASSERT_NE(edit, nullptr);
-                    shown = edit->text();
-                    PressDone(dialog);
+                    QLineEdit* length = Edit(dialog, IDC_LENGTH);
+                    ASSERT_NE(length, nullptr);
+                    shown = length->text();
+                    Press(dialog, IDCANCEL);
                 });
     EXPECT_EQ(shown, initial);
     EXPECT_EQ(FormTexts(), before);

@@ -31,7 +31,7 @@ class FileCommandsTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        ASSERT_TRUE(Start());
+        ASSERT_TRUE(StartQuietly());
     }
 
     std::string PathName() const { return Frame()->GetActiveDocument()->GetPathName(); }
@@ -45,6 +45,9 @@ protected:
 TEST_F(FileCommandsTest, NewAfterAComputeKeepsTheTypedValuesAndTheResults) {
     TypeAndCompute();
     const auto before = FormTexts();
+    // Typed but not computed: the initial update that New runs again shows
+    // what the form holds instead.
+    Type(IDC_R2, "999");
     ExpectNoModal([&] { EXPECT_TRUE(Route(ID_FILE_NEW)); });
     EXPECT_EQ(FormTexts(), before);
     EXPECT_EQ(Title(), "Untitled - Quil");
@@ -52,7 +55,7 @@ TEST_F(FileCommandsTest, NewAfterAComputeKeepsTheTypedValuesAndTheResults) {
 
 TEST_F(FileCommandsTest, NewAfterAnOpenForgetsTheFile) {
     const QString path = MakeFile("opened.txt");
-    ASSERT_NE(m_app->OpenDocumentFile(path.toStdString()), nullptr);
+    ASSERT_TRUE(Open(path));
     ASSERT_EQ(Title(), "opened.txt - Quil");
     ExpectNoModal([&] { EXPECT_TRUE(Route(ID_FILE_NEW)); });
     EXPECT_EQ(Title(), "Untitled - Quil");
@@ -74,6 +77,7 @@ TEST_F(FileCommandsTest, OpenReadsNothingAndLeavesTheFormAsItWas) {
     const auto before = FormTexts();
     for (const Case& c : cases) {
         const QString path = MakeFile(c.name, c.content);
+        Type(IDC_R2, "999");
         const ModalSeen seen = ThroughFileDialog(ID_FILE_OPEN, path);
         EXPECT_EQ(seen.title, "Open");
         EXPECT_EQ(Title(), std::string(c.name) + " - Quil");
@@ -110,7 +114,7 @@ TEST_F(FileCommandsTest, SaveOfAnUntitledDocumentAsksForANameAndWritesZeroBytes)
 
 TEST_F(FileCommandsTest, SaveOfAnOpenedFileTruncatesItWithoutAsking) {
     const QString path = MakeFile("full.txt", QByteArray(4096, 'x'));
-    ASSERT_NE(m_app->OpenDocumentFile(path.toStdString()), nullptr);
+    ASSERT_TRUE(Open(path));
     ExpectNoModal([&] { EXPECT_TRUE(Route(ID_FILE_SAVE)); });
     EXPECT_EQ(QFileInfo(path).size(), 0);
     EXPECT_EQ(Title(), "full.txt - Quil");
@@ -119,7 +123,7 @@ TEST_F(FileCommandsTest, SaveOfAnOpenedFileTruncatesItWithoutAsking) {
 TEST_F(FileCommandsTest, SaveAsOverAnExistingFileAsksToReplaceItThenTruncatesIt) {
     const QString opened = MakeFile("opened.txt", "first");
     const QString target = MakeFile("target.txt", "second");
-    ASSERT_NE(m_app->OpenDocumentFile(opened.toStdString()), nullptr);
+    ASSERT_TRUE(Open(opened));
 
     ModalSeen confirm;
     ExpectModal([&] { EXPECT_TRUE(Route(ID_FILE_SAVE_AS)); },
@@ -142,7 +146,7 @@ TEST_F(FileCommandsTest, NoCommandEverAsksToSaveChanges) {
     TypeAndCompute();
     ExpectNoModal([&] {
         EXPECT_TRUE(Route(ID_FILE_NEW));
-        ASSERT_NE(m_app->OpenDocumentFile(MakeFile("a.txt").toStdString()), nullptr);
+        ASSERT_TRUE(Open(MakeFile("a.txt")));
         EXPECT_TRUE(Route(ID_FILE_NEW));
     });
 }
@@ -196,7 +200,7 @@ TEST_F(FileCommandsTest, AFailedSaveInAReadOnlyFolderLeavesTheOldFileIntact) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("precious");
     }
-    ASSERT_NE(m_app->OpenDocumentFile(path.toStdString()), nullptr);
+    ASSERT_TRUE(Open(path));
     const ReadOnlyFolder locked(folder);
     if (!locked.Refuses()) GTEST_SKIP() << "running as root where folders cannot be made immutable";
 

@@ -57,15 +57,16 @@ class RecentFilesTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        ASSERT_TRUE(Start());
+        ASSERT_TRUE(StartQuietly());
     }
 
     // Opens files named by `names` in that order; their absolute paths.
     std::vector<std::string> OpenEach(std::initializer_list<const char*> names) {
         std::vector<std::string> paths;
         for (const char* name : names) {
-            paths.push_back(MakeFile(name).toStdString());
-            EXPECT_NE(m_app->OpenDocumentFile(paths.back()), nullptr) << name;
+            const QString path = MakeFile(name);
+            EXPECT_TRUE(Open(path)) << name;
+            paths.push_back(path.toStdString());
         }
         return paths;
     }
@@ -74,7 +75,7 @@ protected:
 TEST_F(RecentFilesTest, OpeningFilesKeepsTheLastFourMostRecentFirst) {
     const auto p = OpenEach({"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"});
     EXPECT_THAT(RecentFiles(), ElementsAre(p[4], p[3], p[2], p[1]));
-    ASSERT_NE(m_app->OpenDocumentFile(p[2]), nullptr);
+    ASSERT_TRUE(Open(QString::fromStdString(p[2])));
     EXPECT_THAT(RecentFiles(), ElementsAre(p[2], p[4], p[3], p[1]));
 }
 

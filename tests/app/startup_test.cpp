@@ -18,7 +18,6 @@
 #include "tests/support/modal.h"
 
 using quil::test::ExpectModal;
-using quil::test::ExpectNoModal;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -53,7 +52,7 @@ std::map<unsigned, QString> InitialFormTexts() {
 using StartupTest = AppFixture;
 
 TEST_F(StartupTest, NoArgumentShowsAnUntitledDocumentWithTheFormAtItsInitialValues) {
-    ExpectNoModal([&] { ASSERT_TRUE(Start()); });
+    ASSERT_TRUE(StartQuietly());
     ASSERT_NE(Frame(), nullptr);
     EXPECT_EQ(AfxGetMainWnd(), Frame());
     EXPECT_TRUE(Frame()->GetWidget()->isVisible());
@@ -66,7 +65,7 @@ TEST_F(StartupTest, NoArgumentShowsAnUntitledDocumentWithTheFormAtItsInitialValu
 
 TEST_F(StartupTest, AFileArgumentOpensThatFileAsTheDocument) {
     const QString path = MakeFile("bridge notes.txt", "kept as it is\n");
-    ExpectNoModal([&] { ASSERT_TRUE(Start({path.toStdString()})); });
+    ASSERT_TRUE(StartQuietly({path.toStdString()}));
     EXPECT_TRUE(Frame()->GetWidget()->isVisible());
     EXPECT_EQ(Title(), "bridge notes.txt - Quil");
     EXPECT_EQ(Frame()->GetActiveDocument()->GetPathName(), path.toStdString());
@@ -79,7 +78,7 @@ TEST_F(StartupTest, ARelativeFileArgumentIsKeptAsAnAbsolutePath) {
     const QString path = MakeFile("relative.quil");
     const QString previous = QDir::currentPath();
     QDir::setCurrent(m_files.path());
-    const bool started = Start({"./relative.quil"});
+    const bool started = StartQuietly({"./relative.quil"});
     QDir::setCurrent(previous);
     ASSERT_TRUE(started);
     EXPECT_EQ(Title(), "relative.quil - Quil");
@@ -91,7 +90,7 @@ TEST_F(StartupTest, AnOptionMarkerLetsAFileNameStartWithADash) {
     const QString path = MakeFile("-dash");
     const QString previous = QDir::currentPath();
     QDir::setCurrent(m_files.path());
-    const bool started = Start({"--unknown-option", "--", "-dash"});
+    const bool started = StartQuietly({"--unknown-option", "--", "-dash"});
     QDir::setCurrent(previous);
     ASSERT_TRUE(started);
     EXPECT_EQ(Title(), "-dash - Quil");
@@ -138,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnopenableStartupTest,
 TEST_F(StartupTest, ExitClosesTheMainWindowEndsTheLoopAndStoresTheRecentFiles) {
     const QString first = MakeFile("first.txt");
     const QString second = MakeFile("second.txt");
-    ASSERT_TRUE(Start({first.toStdString()}));
-    ASSERT_NE(m_app->OpenDocumentFile(second.toStdString()), nullptr);
+    ASSERT_TRUE(StartQuietly({first.toStdString()}));
+    ASSERT_TRUE(Open(second));
 
     // Guards the test against a loop that never ends.
     QTimer guard;
@@ -172,7 +171,7 @@ TEST_F(StartupTest, TheRecentFilesOfAnEarlierRunAreReadBackUpToTheirLimit) {
             earlier.setValue(QString("File%1").arg(i), QString("/r/%1").arg(i));
         earlier.setValue("File2", "");
     }
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StartQuietly());
     EXPECT_THAT(RecentFiles(), ElementsAre("/r/1", "/r/3", "/r/4"));
     m_app->CloseAllDocuments();
     m_app->ExitInstance();
@@ -184,7 +183,7 @@ TEST_F(StartupTest, TheRecentFilesOfAnEarlierRunAreReadBackUpToTheirLimit) {
 }
 
 TEST_F(StartupTest, TheApplicationIsNamedByItsTitleString) {
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StartQuietly());
     EXPECT_EQ(AfxGetAppName(), "Quil");
     EXPECT_EQ(AfxGetApp(), m_app.get());
 }
