@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program on an Xvfb screen (run under xvfb-run), started and closed
-# as a user would: with no argument, with a file, and with a file that does
-# not exist. Every wait is bounded, so a program that hangs fails the test.
+# The real program on an Xvfb screen (run under scripts/with-xvfb), started
+# and closed as a user would: with no argument, with a file, and with a file
+# that does not exist. Every wait is bounded, so a program that hangs fails
+# the test.
 set -u
 quil=$1
 close_window=$2
