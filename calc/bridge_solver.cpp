@@ -11,31 +11,39 @@ Impedance Branch(const Impedance& own, const Impedance& next, const Impedance& o
 }  // namespace
 
 LoadSolution SolveThreeTerminalLoad(const BridgeReadings& readings) {
-    LoadSolution s;
-    s.correctedReactance1 =
+    const double corrected1 =
         (readings.dialReactance1 - readings.dialOffset1) / readings.frequencyMhz;
-    s.correctedReactance2 =
+    const double corrected2 =
         (readings.dialReactance2 - readings.dialOffset2) / readings.frequencyMhz;
-    s.correctedReactance3 =
+    const double corrected3 =
         (readings.dialReactance3 - readings.dialOffset3) / readings.frequencyMhz;
 
-    const Impedance z1(readings.resistance1, s.correctedReactance1);
-    const Impedance z2(readings.resistance2, s.correctedReactance2);
-    const Impedance z3(readings.resistance3, s.correctedReactance3);
+    const Impedance z1(readings.resistance1, corrected1);
+    const Impedance z2(readings.resistance2, corrected2);
+    const Impedance z3(readings.resistance3, corrected3);
 
-    s.zab = Branch(z1, z2, z3);
-    s.zbc = Branch(z2, z3, z1);
-    s.zac = Branch(z3, z1, z2);
-    s.znet = (s.zab * (s.zbc + s.zac)) / ((s.zab + s.zbc) + s.zac);
+    const Impedance zab = Branch(z1, z2, z3);
+    const Impedance zbc = Branch(z2, z3, z1);
+    const Impedance zac = Branch(z3, z1, z2);
+    const Impedance znet = (zab * (zbc + zac)) / ((zab + zbc) + zac);
 
-    s.correctedText1 = FormatResult(s.correctedReactance1);
-    s.correctedText2 = FormatResult(s.correctedReactance2);
-    s.correctedText3 = FormatResult(s.correctedReactance3);
-    s.zabText = FormatPolar(s.zab);
-    s.zbcText = FormatPolar(s.zbc);
-    s.zacText = FormatPolar(s.zac);
-    s.znetText = FormatPolar(s.znet);
-    return s;
+    // Built in place, the texts in the order of the fields.
+    return LoadSolution{
+        .correctedReactance1 = corrected1,
+        .correctedReactance2 = corrected2,
+        .correctedReactance3 = corrected3,
+        .zab = zab,
+        .zbc = zbc,
+        .zac = zac,
+        .znet = znet,
+        .correctedText1 = FormatResult(corrected1),
+        .correctedText2 = FormatResult(corrected2),
+        .correctedText3 = FormatResult(corrected3),
+        .zabText = FormatPolar(zab),
+        .zbcText = FormatPolar(zbc),
+        .zacText = FormatPolar(zac),
+        .znetText = FormatPolar(znet),
+    };
 }
 
 }  // namespace quil

@@ -139,6 +139,19 @@ TEST_F(FormatResultAgainstPrintf, AgreesOnEveryDayMagnitudes) {
     ExpectSameAsPrintf(values);
 }
 
+TEST_F(FormatResultAgainstPrintf, AgreesForEveryNumberOfDigits) {
+    // Whole parts from one digit to well past eight, each with decimals that
+    // round down, up, to even and over into the whole part.
+    std::vector<double> values;
+    for (double whole = 0; whole < 2e10; whole = whole * 1.0007 + 1) {
+        for (const double decimals : {0.0, 0.004, 0.005, 0.125, 0.375, 0.5, 0.994, 0.995, 0.999}) {
+            values.push_back(whole + decimals);
+            values.push_back(-(whole + decimals));
+        }
+    }
+    ExpectSameAsPrintf(values);
+}
+
 TEST_F(FormatResultAgainstPrintf, AgreesNextToHalfWayPoints) {
     // The doubles nearest to and either side of n + 0.005, where a wrong
     // rounding would show; among them the exact binary ties (odd eighths).
