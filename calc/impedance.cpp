@@ -1,6 +1,5 @@
 #include "calc/impedance.h"
 
-#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -48,9 +47,10 @@ std::uint64_t RoundedHundredths(std::uint64_t mantissa, int exponent) {
     return whole + ((rest + (whole & 1)) > half ? 1 : 0);
 }
 
-// Writes hundredths / 100 with two decimals, right-aligned to six characters.
-std::string FixedText(bool negative, std::uint64_t hundredths) {
-    char buffer[32];
+// hundredths / 100 with two decimals, for whole parts of nine digits and more
+// (values below 2^53): rare, and long enough that no padding applies.
+std::string LongFixedText(bool negative, std::uint64_t hundredths) {
+    char buffer[24];  // sign, up to 16 whole digits, point, 2 decimals
     char* const end = buffer + sizeof buffer;
     char* first = end;
     auto putPair = [&first](std::uint64_t pair) {
@@ -73,9 +73,6 @@ std::string FixedText(bool negative, std::uint64_t hundredths) {
     if (negative) {
         *--first = '-';
     }
-    while (end - first < kMinimumWidth) {
-        *--first = ' ';
-    }
     return std::string(first, end);
 }
 
@@ -86,8 +83,9 @@ std::uint64_t DigitPair(std::uint64_t n) {
     return pair;
 }
 
-// The same for a whole part below 10^8, the usual case. Digit counts change
-// from one result to the next, so this has no branches: the digits are put
+// hundredths / 100 with two decimals, right-aligned to six characters, for a
+// whole part below 10^8, the usual case. Digit counts change from one result
+// to the next, so this has no branches: the digits are put
 // together in a register and stored straight into the string, which also
 // spares the copy of varying length that a call to memcpy would be.
 std::string ShortFixedText(bool negative, std::uint64_t hundredths) {
@@ -164,7 +162,7 @@ std::string FormatResult(double value) {
     const int exponent = (biased == 0 ? 1 : biased) - kExponentBias;
     const std::uint64_t hundredths = RoundedHundredths(mantissa, exponent);
     return hundredths < kShortLimit ? ShortFixedText(negative, hundredths)
-                                    : FixedText(negative, hundredths);
+                                    : LongFixedText(negative, hundredths);
 }
 
 PolarTexts FormatPolar(const Impedance& z) {
