@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/about_dialog.h"
 #include "app/main_frame.h"
 #include "app/quil_doc.h"
 #include "coax/coax_dialog.h"
@@ -16,6 +17,7 @@ const CCmdTarget::MessageEntry CQuilApp::messageEntries[] = {
     OnCommand(ID_FILE_COAXZ, &CQuilApp::OnFileCoaxz),
     OnCommand(ID_FILE_NEW, &CQuilApp::OnFileNew),
     OnCommand(ID_FILE_OPEN, &CQuilApp::OnFileOpen),
+    OnCommand(ID_APP_ABOUT, &CQuilApp::OnAppAbout),
 };
 
 const CCmdTarget::MessageMap CQuilApp::messageMap{&CWinApp::messageMap, CQuilApp::messageEntries};
@@ -44,5 +46,10 @@ bool CQuilApp::InitInstance() {
 
 void CQuilApp::OnFileCoaxz() {
     CCoaxDialog dialog;
+    dialog.DoModal();
+}
+
+void CQuilApp::OnAppAbout() {
+    CAboutDialog dialog;
     dialog.DoModal();
 }

@@ -2,7 +2,7 @@
 // CQuilApp: the application object. Its start-up registers the one
 // single-document template (document CQuilDoc, frame CMainFrame, view
 // CQuilView on resource 128), carries out the command line and shows the
-// main window. Its command table answers New, Open and CoaxZ.
+// main window. Its command table answers New, Open, CoaxZ and About.
 
 #include "platform/win_app.h"
 
@@ -19,6 +19,9 @@ protected:
 private:
     // CoaxZ: the coax calculator, a fresh dialog each time.
     void OnFileCoaxz();
+
+    // About: the About box, run modally.
+    void OnAppAbout();
 
     static const MessageEntry messageEntries[];
 };
