@@ -446,9 +446,15 @@ TEST_F(MainWindowHelpTest, EveryTopicIsASectionOfTheHelpFile) {
     }
 }
 
-class AboutBoxTest
-    : public MainWindowTest,
-      public testing::WithParamInterface<std::pair<const char*, void (*)(QWidget*)>> {};
+// One way of closing the About box.
+struct CloseWay {
+    const char* name;
+    void (*close)(QWidget* modal);
+};
+
+void PrintTo(const CloseWay& way, std::ostream* os) { *os << way.name; }
+
+class AboutBoxTest : public MainWindowTest, public testing::WithParamInterface<CloseWay> {};
 
 TEST_P(AboutBoxTest, ShowsTheVersionBesideTheIconAndCloses) {
     QString version;
@@ -467,7 +473,7 @@ TEST_P(AboutBoxTest, ShowsTheVersionBesideTheIconAndCloses) {
                             iconBeside = icon->geometry().right() < text->geometry().left() &&
                                          icon->geometry().top() < text->geometry().bottom() + 20;
                         }
-                        GetParam().second(modal);
+                        GetParam().close(modal);
                     });
     EXPECT_EQ(seen.title, "About Quil");
     EXPECT_EQ(seen.buttons, std::vector<std::string>{"OK"});
@@ -478,12 +484,10 @@ TEST_P(AboutBoxTest, ShowsTheVersionBesideTheIconAndCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, AboutBoxTest,
-    testing::Values(std::pair<const char*, void (*)(QWidget*)>{"Ok",
-                                                               &quil::test::PressDefaultButton},
-                    std::pair<const char*, void (*)(QWidget*)>{
-                        "Escape", [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); }},
-                    std::pair<const char*, void (*)(QWidget*)>{
-                        "CloseBox", [](QWidget* modal) { modal->close(); }}),
-    [](const auto& info) { return std::string(info.param.first); });
+    testing::Values(CloseWay{"Ok", &quil::test::PressDefaultButton},
+                    CloseWay{"Escape",
+                             [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); }},
+                    CloseWay{"CloseBox", [](QWidget* modal) { modal->close(); }}),
+    [](const testing::TestParamInfo<CloseWay>& info) { return std::string(info.param.name); });
 
 }  // namespace
