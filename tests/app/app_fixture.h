@@ -35,12 +35,8 @@
 #include "platform/view.h"
 #include "res/resource.h"
 #include "res/resource_table.h"
+#include "tests/support/controls.h"
 #include "tests/support/modal.h"
-
-// Lets failure messages show texts as text.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Answers Qt's file dialog as a user does: with the focus in its file-name
 // box, types `path` over what is there and presses Enter.
@@ -132,9 +128,7 @@ protected:
     }
 
     QWidget* Control(unsigned id) const {
-        QWidget* control = Frame()->GetActiveView()->GetDlgItem(id);
-        EXPECT_NE(control, nullptr) << "no control " << id;
-        return control;
+        return quil::test::Control(*Frame()->GetActiveView(), id);
     }
 
     // Every edit and result field of the form with what it shows.
@@ -148,12 +142,8 @@ protected:
         return texts;
     }
 
-    // Replaces an edit's text by typing, as a user selecting all and typing over it.
     void Type(unsigned id, const QString& text) {
-        auto* edit = qobject_cast<QLineEdit*>(Control(id));
-        ASSERT_NE(edit, nullptr) << "control " << id << " is not an edit";
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
+        quil::test::TypeInto(*Frame()->GetActiveView(), id, text);
     }
 
     void ClickCompute() { QTest::mouseClick(Control(IDC_COMPUTE), Qt::LeftButton); }

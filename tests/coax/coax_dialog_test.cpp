@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
-#include <ostream>
 #include <set>
 #include <span>
 #include <string>
@@ -22,11 +20,8 @@
 #include "res/resource.h"
 #include "res/resource_table.h"
 #include "tests/form/dialog_font.h"
+#include "tests/support/controls.h"
 #include "tests/support/modal.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -73,24 +68,9 @@ protected:
         return seen;
     }
 
-    QWidget* Control(unsigned id) const {
-        QWidget* control = m_dialog->GetDlgItem(id);
-        EXPECT_NE(control, nullptr) << "no control " << id;
-        return control;
-    }
-
-    QString TextOf(unsigned id) const {
-        QWidget* control = Control(id);
-        return control ? control->property("text").toString() : QString();
-    }
-
-    void Type(unsigned id, const QString& text) {
-        auto* edit = qobject_cast<QLineEdit*>(Control(id));
-        ASSERT_NE(edit, nullptr) << "control " << id << " is not an edit";
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
-        ASSERT_EQ(edit->text(), text);
-    }
+    QWidget* Control(unsigned id) const { return quil::test::Control(*m_dialog, id); }
+    QString TextOf(unsigned id) const { return quil::test::TextOf(*m_dialog, id); }
+    void Type(unsigned id, const QString& text) { quil::test::TypeInto(*m_dialog, id, text); }
 
     void Click(unsigned id) { QTest::mouseClick(Control(id), Qt::LeftButton); }
 

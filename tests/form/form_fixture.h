@@ -5,21 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QString>
 #include <QTest>
 #include <QWidget>
-#include <ostream>
 
 #include "form/quil_view.h"
 #include "platform/frame_wnd.h"
 #include "res/resource.h"
 #include "res/resource_table.h"
-
-// Lets failure messages show texts as text.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
+#include "tests/support/controls.h"
 
 class FormFixture : public ::testing::Test {
 protected:
@@ -32,26 +26,9 @@ protected:
         m_frame.ShowWindow(SW_SHOW);
     }
 
-    QWidget* Control(unsigned id) const {
-        QWidget* control = m_view.GetDlgItem(id);
-        EXPECT_NE(control, nullptr) << "no control " << id;
-        return control;
-    }
-
-    // What an edit or a result field shows.
-    QString TextOf(unsigned id) const {
-        QWidget* control = Control(id);
-        return control ? control->property("text").toString() : QString();
-    }
-
-    // Replaces an edit's text by typing, as a user selecting all and typing over it.
-    void Type(unsigned id, const QString& text) {
-        auto* edit = qobject_cast<QLineEdit*>(Control(id));
-        ASSERT_NE(edit, nullptr) << "control " << id << " is not an edit";
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
-        ASSERT_EQ(edit->text(), text);
-    }
+    QWidget* Control(unsigned id) const { return quil::test::Control(m_view, id); }
+    QString TextOf(unsigned id) const { return quil::test::TextOf(m_view, id); }
+    void Type(unsigned id, const QString& text) { quil::test::TypeInto(m_view, id, text); }
 
     void ClickCompute() { QTest::mouseClick(Control(IDC_COMPUTE), Qt::LeftButton); }
 
