@@ -7,34 +7,8 @@ set -u
 quil=$1
 close_window=$2
 
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config
-settings="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Quil.conf"
-
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-# The id of the visible window of process $1 titled exactly $2, waiting up to 20 s.
-wait_window() {
-    timeout 20 xdotool search --sync --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null |
-        head -n 1
-}
-
-# Waits up to 20 s for process $1 to end (then kills it); returns its exit status.
-wait_exit() {
-    local i
-    for i in $(seq 200); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$1" 2>/dev/null && kill -9 "$1"
-    wait "$1"
-}
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/common.sh"
 
 # Starts quil with arguments $2..., waits for the window titled $1, closes it
 # and expects exit status 0.
@@ -42,16 +16,15 @@ open_and_close() {
     local title=$1
     shift
     "$quil" "$@" &
-    local pid=$!
+    pid=$!
     local window
-    window=$(wait_window "$pid" "$title")
-    if [ -z "$window" ]; then
-        fail "no window \"$title\" for: quil $*"
-    else
+    if window=$(wait_window "$title"); then
         "$close_window" "$window" || fail "could not ask \"$title\" to close"
+    else
+        fail "no window \"$title\" for: quil $*"
     fi
-    wait_exit "$pid"
-    local status=$?
+    local status=0
+    wait_exit || status=$?
     [ "$status" -eq 0 ] || fail "quil $* ended with status $status after its window closed"
 }
 
@@ -67,17 +40,15 @@ grep -qxF "File1=$document" "$settings" 2>/dev/null ||
 # A file that cannot be opened: the message comes, no main window, status 1.
 "$quil" "$work/missing.txt" &
 pid=$!
-box=$(wait_window "$pid" "Quil")
-if [ -z "$box" ]; then
-    fail "no message for a missing file"
-else
+if box=$(wait_window "Quil"); then
     xdotool search --all --pid "$pid" --name ' - Quil$' >/dev/null 2>&1 &&
         fail "a main window came up for a missing file"
     "$close_window" "$box" || fail "could not close the message"
+else
+    fail "no message for a missing file"
 fi
-wait_exit "$pid"
-status=$?
+status=0
+wait_exit || status=$?
 [ "$status" -eq 1 ] || fail "quil with a missing file ended with status $status, not 1"
 
-[ "$failures" -eq 0 ] && echo "all end-to-end window checks passed"
-[ "$failures" -eq 0 ]
+finish "end-to-end window"

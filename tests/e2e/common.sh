@@ -1,0 +1,95 @@
+# shellcheck shell=bash
+# Sourced by the end-to-end scripts that run the program on a display: a work
+# folder for its settings and runtime files, gone at exit with the program
+# ($pid) if it is still running; a count of failures; and bounded waits on the
+# windows of process $pid, so that a program that hangs fails the test.
+
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+work=$(mktemp -d)
+pid=""
+cleanup() {
+    [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_CONFIG_HOME=$work/config
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# shellcheck disable=SC2034  # for the scripts that source this file
+settings="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Quil.conf"
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# For a step the rest of the script cannot do without.
+give_up() {
+    fail "$*"
+    echo "giving up after $failures failure(s)" >&2
+    exit 1
+}
+
+# Prints the ids of the visible windows of $pid titled exactly $1 and succeeds
+# when there is one; returns 2 when the search itself failed, as xdotool does
+# when a window goes away while it looks at it.
+windows_titled() {
+    local found
+    found=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>"$work/search.err")
+    [ -s "$work/search.err" ] && return 2
+    [ -n "$found" ] && echo "$found"
+}
+
+# Prints the id of the visible window of $pid titled exactly $1, waiting up to 20 s.
+wait_window() {
+    local found
+    for _ in $(seq 200); do
+        if found=$(windows_titled "$1"); then
+            echo "$found" | head -n 1
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to 20 s for $pid to have no visible window titled exactly $1.
+wait_gone() {
+    local status
+    for _ in $(seq 200); do
+        status=0
+        windows_titled "$1" >/dev/null || status=$?
+        [ "$status" -eq 1 ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to 20 s for $pid to end (then kills it); returns its exit status.
+wait_exit() {
+    for _ in $(seq 200); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "the program did not end within 20 s"
+        kill -9 "$pid"
+    fi
+    local status=0
+    wait "$pid" || status=$?
+    pid=""
+    return "$status"
+}
+
+# With no window manager nobody gives a window the keyboard: the test does,
+# as the user's click on the window would.
+focus() {
+    xdotool windowfocus --sync "$1"
+}
+
+# The last line: whether every check of script $1 passed, and its status.
+finish() {
+    [ "$failures" -eq 0 ] && echo "all $1 checks passed"
+    [ "$failures" -eq 0 ]
+}
