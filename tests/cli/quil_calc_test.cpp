@@ -1,5 +1,7 @@
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -26,15 +28,20 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-// Runs quil-calc with arguments (words without quotes or blanks).
+// Runs quil-calc with arguments (words without quotes or blanks). The
+// output files carry the process id: other runs of these tests may share
+// the temporary folder.
 Outcome QuilCalc(const std::string& arguments) {
-    const std::string base = testing::TempDir() + "quil_calc_" +
+    const std::string base = testing::TempDir() + "quil_calc_" + std::to_string(getpid()) + "_" +
                              testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::string command =
         std::string(QUIL_CALC_PATH) + " " + arguments + " >" + base + ".out 2>" + base + ".err";
     const int raw = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(raw)) << command;
-    return {WEXITSTATUS(raw), ReadFile(base + ".out"), ReadFile(base + ".err")};
+    Outcome outcome{WEXITSTATUS(raw), ReadFile(base + ".out"), ReadFile(base + ".err")};
+    std::remove((base + ".out").c_str());
+    std::remove((base + ".err").c_str());
+    return outcome;
 }
 
 TEST(QuilCalc, LoadPrintsTheNineteenTextsWithTheirLabels) {
