@@ -12,13 +12,10 @@
 #include "frame_wnd.h"
 #include "help_engine.h"
 #include "resources.h"
+#include "standard_ids.h"
 #include "status_bar.h"
 
 namespace {
-
-// The message pane's text in and out of the mode.
-constexpr unsigned AFX_IDS_IDLEMESSAGE = 0xE001;      // 57345
-constexpr unsigned AFX_IDS_HELPMODEMESSAGE = 0xE002;  // 57346
 
 QPointer<ContextHelpMode> g_mode;
 

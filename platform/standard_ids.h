@@ -1,7 +1,12 @@
 #pragma once
-// The framework's own command ids: the standard File commands, the
-// recent-file entries and Exit. The application's resources use these
-// numbers for the same commands.
+// The framework's own ids: the standard File commands, the recent-file
+// entries and Exit, and the strings it shows itself (the application title,
+// the status bar's idle and help-mode texts). The application's resources
+// use these numbers for the same commands and strings.
+
+inline constexpr unsigned AFX_IDS_APP_TITLE = 0xE000;        // 57344
+inline constexpr unsigned AFX_IDS_IDLEMESSAGE = 0xE001;      // 57345
+inline constexpr unsigned AFX_IDS_HELPMODEMESSAGE = 0xE002;  // 57346
 
 inline constexpr unsigned ID_FILE_NEW = 0xE100;         // 57600
 inline constexpr unsigned ID_FILE_OPEN = 0xE101;        // 57601

@@ -12,12 +12,10 @@
 #include "frame_wnd.h"
 #include "lock_state_reader.h"
 #include "resources.h"
+#include "standard_ids.h"
 #include "x11_lock_state_reader.h"
 
 namespace {
-
-// The idle message of the message pane.
-constexpr unsigned AFX_IDS_IDLEMESSAGE = 0xE001;  // 57345
 
 // An indicator pane is this much wider than its text, so that the text
 // never touches the pane's frame.

@@ -26,9 +26,6 @@
 
 namespace {
 
-// String resource holding the application title.
-constexpr unsigned AFX_IDS_APP_TITLE = 0xE000;
-
 constexpr char kRecentFileSection[] = "Recent File List";
 
 CWinApp* g_app = nullptr;

@@ -10,14 +10,12 @@
 #include "frame_wnd.h"
 #include "help_engine.h"
 #include "resources.h"
+#include "standard_ids.h"
 
 namespace {
 
 // The widget's back-reference to the CWnd that owns it.
 constexpr char kOwnerProperty[] = "quilWnd";
-
-// String resource holding the application title.
-constexpr unsigned kAppTitleString = 57344;
 
 CWnd* g_mainWnd = nullptr;
 std::string g_appName;
@@ -163,7 +161,7 @@ CWnd* AfxGetMainWnd() { return g_mainWnd; }
 void AfxSetMainWnd(CWnd* wnd) { g_mainWnd = wnd; }
 
 std::string AfxGetAppName() {
-    return g_appName.empty() ? AfxLoadString(kAppTitleString) : g_appName;
+    return g_appName.empty() ? AfxLoadString(AFX_IDS_APP_TITLE) : g_appName;
 }
 
 void AfxSetAppName(std::string_view name) { g_appName = name; }

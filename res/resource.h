@@ -3,8 +3,8 @@
 // the name the windows use for it. Control ids are local to their template,
 // but none repeats, so that any id names one control only.
 
-// The framework's own command and pane ids (File commands, recent files,
-// Exit, the status-bar panes) come with its headers under the same names.
+// The framework's own command, string and pane ids (File commands, recent
+// files, Exit, the title and status texts, the status-bar panes) come with its headers under the same names.
 #include "platform/standard_ids.h"
 #include "platform/status_bar.h"
 
@@ -115,10 +115,7 @@ inline constexpr unsigned ID_INDICATOR_EXT = 59136;
 inline constexpr unsigned ID_INDICATOR_OVR = 59140;
 inline constexpr unsigned ID_INDICATOR_REC = 59141;
 
-// Strings.
-inline constexpr unsigned AFX_IDS_APP_TITLE = 57344;
-inline constexpr unsigned AFX_IDS_IDLEMESSAGE = 57345;
-inline constexpr unsigned AFX_IDS_HELPMODEMESSAGE = 57346;
+// Strings beyond the framework's own (title, idle and help-mode texts).
 // Prompts of the window's system commands (size, move, minimise, ...).
 inline constexpr unsigned AFX_IDS_SCSIZE = 61184;
 inline constexpr unsigned AFX_IDS_SCMOVE = 61185;
