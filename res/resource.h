@@ -4,7 +4,8 @@
 // but none repeats, so that any id names one control only.
 
 // The framework's own command, string and pane ids (File commands, recent
-// files, Exit, the title and status texts, the status-bar panes) come with its headers under the same names.
+// files, Exit, the title and status texts, the status-bar panes) come with
+// its headers under the same names.
 #include "platform/standard_ids.h"
 #include "platform/status_bar.h"
 
