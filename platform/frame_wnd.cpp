@@ -1,12 +1,11 @@
 #include "frame_wnd.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
-
-#include <QApplication>
 #include <QToolBar>
 #include <algorithm>
 #include <optional>
