@@ -5,12 +5,12 @@
 #include <QWidget>
 
 #include "command_ui.h"
+#include "qt_text.h"
 #include "resources.h"
 
 void LoadAccelerators(const AcceleratorTable& table, QWidget& window, CommandUI& commands) {
     for (const AcceleratorEntry& entry : table.entries) {
-        const QString keys =
-            QString::fromUtf8(entry.keys.data(), static_cast<qsizetype>(entry.keys.size()));
+        const QString keys = ToQString(entry.keys);
         auto* action = new QAction(&window);
         action->setShortcut(QKeySequence::fromString(keys, QKeySequence::PortableText));
         action->setShortcutContext(Qt::WindowShortcut);

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "dialog_builder.h"
+#include "qt_text.h"
 #include "resources.h"
 
 // The dialog's window. Qt's accept and reject (Enter without a default
@@ -42,8 +43,7 @@ int CDialog::DoModal() {
     QWidget* parent =
         parentWnd && parentWnd->GetWidget() ? parentWnd->GetWidget()->window() : nullptr;
     auto* dialog = new ModalWidget(*this, parent);
-    dialog->setWindowTitle(QString::fromUtf8(
-        dialogTemplate->caption.data(), static_cast<qsizetype>(dialogTemplate->caption.size())));
+    dialog->setWindowTitle(ToQString(dialogTemplate->caption));
     const DialogBuilder builder(*dialogTemplate);
     builder.Build(dialog, this);
     dialog->setFixedSize(builder.TemplateSize());

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "qt_text.h"
 #include "resources.h"
 #include "wnd.h"
 
@@ -24,10 +25,6 @@ constexpr char kControlIdProperty[] = "quilControlId";
 
 // Classic icons are drawn at their own size, whatever the template says.
 constexpr int kIconSize = 32;
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QFont TemplateFont(const DialogTemplate& dialog) {
     const QStringList installed = QFontDatabase::families();

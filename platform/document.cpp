@@ -12,15 +12,12 @@
 #include "archive.h"
 #include "doc_template.h"
 #include "frame_wnd.h"
+#include "qt_text.h"
 #include "standard_ids.h"
 #include "win_app.h"
 #include "wnd.h"
 
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Qt's error texts as a sentence: first letter capital, full stop at the end.
 QString Sentence(QString text) {

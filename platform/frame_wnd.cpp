@@ -18,6 +18,7 @@
 #include "document.h"
 #include "help_engine.h"
 #include "menu_builder.h"
+#include "qt_text.h"
 #include "resources.h"
 #include "status_bar.h"
 #include "view.h"
@@ -104,7 +105,7 @@ void CFrameWnd::LoadFrameResources(unsigned resourceId) {
     if (const IconResource* icon = AfxFindIcon(resourceId)) {
         QIcon image;
         for (std::string_view file : icon->files) {
-            image.addFile(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())));
+            image.addFile(ToQString(file));
         }
         GetWidget()->setWindowIcon(image);
     }

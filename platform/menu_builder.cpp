@@ -6,15 +6,12 @@
 
 #include "command_strings.h"
 #include "command_ui.h"
+#include "qt_text.h"
 #include "recent_file_menu.h"
 #include "resources.h"
 #include "standard_ids.h"
 
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void AddItem(QMenu& menu, const MenuItemTemplate& item, CommandUI& commands) {
     if (item.flags & MenuFlags::Separator || item.command == 0) {

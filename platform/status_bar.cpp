@@ -11,6 +11,7 @@
 
 #include "frame_wnd.h"
 #include "lock_state_reader.h"
+#include "qt_text.h"
 #include "resources.h"
 #include "standard_ids.h"
 #include "x11_lock_state_reader.h"
@@ -20,10 +21,6 @@ namespace {
 // An indicator pane is this much wider than its text, so that the text
 // never touches the pane's frame.
 constexpr int kIndicatorPadding = 12;
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Whether the lock that indicator `id` shows is on; false for any other pane.
 bool IsLit(unsigned id, const LockKeyState& state) {

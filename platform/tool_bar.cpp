@@ -12,6 +12,7 @@
 #include "command_strings.h"
 #include "command_ui.h"
 #include "frame_wnd.h"
+#include "qt_text.h"
 #include "resources.h"
 
 namespace {
@@ -64,8 +65,7 @@ bool CToolBar::LoadToolBar(unsigned resourceId) {
     const ToolbarTemplate* toolbar = AfxFindToolbar(resourceId);
     if (!bar || !toolbar || toolbar->buttonWidth <= 0 || toolbar->buttonHeight <= 0) return false;
 
-    const QPixmap bitmap(
-        QString::fromUtf8(toolbar->bitmap.data(), static_cast<qsizetype>(toolbar->bitmap.size())));
+    const QPixmap bitmap(ToQString(toolbar->bitmap));
     const QSize size(toolbar->buttonWidth, toolbar->buttonHeight);
     const auto images = static_cast<int>(
         std::ranges::count_if(toolbar->buttons, [](unsigned id) { return id != 0; }));

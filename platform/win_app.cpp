@@ -19,6 +19,7 @@
 #include "app_target.h"
 #include "command_line_info.h"
 #include "doc_template.h"
+#include "qt_text.h"
 #include "recent_file_list.h"
 #include "resources.h"
 #include "standard_ids.h"
@@ -29,10 +30,6 @@ namespace {
 constexpr char kRecentFileSection[] = "Recent File List";
 
 CWinApp* g_app = nullptr;
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString RecentFileKey(std::size_t index) { return QStringLiteral("File%1").arg(index + 1); }
 

@@ -9,6 +9,7 @@
 #include "dialog_builder.h"
 #include "frame_wnd.h"
 #include "help_engine.h"
+#include "qt_text.h"
 #include "resources.h"
 #include "standard_ids.h"
 
@@ -19,10 +20,6 @@ constexpr char kOwnerProperty[] = "quilWnd";
 
 CWnd* g_mainWnd = nullptr;
 std::string g_appName;
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
