@@ -36,33 +36,15 @@
 #include "platform/lock_state_reader.h"
 #include "platform/status_bar.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/fakes.h"
 #include "tests/support/modal.h"
 
 using quil::test::ExpectModal;
 using quil::test::ExpectNoModal;
+using quil::test::FakeLockState;
+using quil::test::RecordingViewer;
 
 namespace {
-
-class RecordingViewer : public HelpViewer {
-public:
-    bool Show(const std::string& file, const std::string& topic) override {
-        files.push_back(file);
-        topics.push_back(topic);
-        return true;
-    }
-    std::vector<std::string> files;
-    std::vector<std::string> topics;
-};
-
-class FakeLockState : public LockStateReader {
-public:
-    explicit FakeLockState(std::shared_ptr<std::optional<LockKeyState>> state)
-        : m_state(std::move(state)) {}
-    std::optional<LockKeyState> Read() override { return *m_state; }
-
-private:
-    std::shared_ptr<std::optional<LockKeyState>> m_state;
-};
 
 // The help file as the build tree keeps it, next to the test programs.
 std::string BuiltHelpFile() {

@@ -174,7 +174,8 @@ void FrameServicesTest::SetUp() {
     CCreateContext context;
     context.m_pNewView = &m_view;
     ASSERT_TRUE(m_frame.LoadFrame(IDR_FRAME, &context));
-    m_frame.m_wndStatusBar.SetLockStateReader(std::make_unique<FakeLockState>(m_lockState));
+    m_frame.m_wndStatusBar.SetLockStateReader(
+        std::make_unique<quil::test::FakeLockState>(m_lockState));
     QWidget* window = m_frame.GetWidget();
     window->show();
     window->activateWindow();

@@ -17,11 +17,10 @@
 
 #include "platform/form_view.h"
 #include "platform/frame_wnd.h"
-#include "platform/help_viewer.h"
-#include "platform/lock_state_reader.h"
 #include "platform/resources.h"
 #include "platform/status_bar.h"
 #include "platform/tool_bar.h"
+#include "tests/support/fakes.h"
 
 class QAction;
 class QMenu;
@@ -85,26 +84,6 @@ private:
     static const MessageEntry messageEntries[];
 };
 
-class FakeLockState : public LockStateReader {
-public:
-    explicit FakeLockState(std::shared_ptr<std::optional<LockKeyState>> state)
-        : m_state(std::move(state)) {}
-    std::optional<LockKeyState> Read() override { return *m_state; }
-
-private:
-    std::shared_ptr<std::optional<LockKeyState>> m_state;
-};
-
-class RecordingViewer : public HelpViewer {
-public:
-    bool Show(const std::string& file, const std::string& topic) override {
-        shown.emplace_back(file, topic);
-        return succeed;
-    }
-    std::vector<std::pair<std::string, std::string>> shown;
-    bool succeed = true;
-};
-
 // The frame with its view, shown and active, as the user sees it.
 class FrameServicesTest : public testing::Test {
 protected:
@@ -136,7 +115,7 @@ protected:
 
     std::shared_ptr<std::optional<LockKeyState>> m_lockState =
         std::make_shared<std::optional<LockKeyState>>();
-    RecordingViewer m_viewer;
+    quil::test::RecordingViewer m_viewer;
     FixtureFrame m_frame;
     FixtureView m_view;
 };

@@ -47,12 +47,8 @@ protected:
 
     // The topics handed to the viewer, in order.
     std::vector<std::string> Topics() const {
-        std::vector<std::string> topics;
-        for (const auto& [file, topic] : m_viewer.shown) {
-            EXPECT_EQ(file, m_helpFile);
-            topics.push_back(topic);
-        }
-        return topics;
+        for (const std::string& file : m_viewer.files) EXPECT_EQ(file, m_helpFile);
+        return m_viewer.topics;
     }
 
     static bool HelpCursor() {
@@ -195,7 +191,7 @@ TEST_F(HelpTest, MissingHelpFileIsNamedInAMessageBox) {
     const quil::test::ModalSeen seen =
         quil::test::ExpectModal([&] { MenuItem(ID_HELP_FINDER)->trigger(); });
     EXPECT_NE(seen.text.find(missing), std::string::npos) << seen.text;
-    EXPECT_TRUE(m_viewer.shown.empty());
+    EXPECT_TRUE(m_viewer.topics.empty());
 }
 
 TEST_F(HelpTest, HelpFileTheViewerCannotShowIsNamedInAMessageBox) {
