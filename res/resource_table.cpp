@@ -8,7 +8,6 @@
 #include "res/icons.h"
 #include "res/images.h"
 #include "res/menu.h"
-#include "res/resource.h"
 #include "res/strings.h"
 #include "res/toolbar.h"
 #include "res/version.h"
