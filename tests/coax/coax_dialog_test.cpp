@@ -19,8 +19,8 @@
 #include "res/coax_template.h"
 #include "res/resource.h"
 #include "res/resource_table.h"
-#include "tests/form/dialog_font.h"
 #include "tests/support/controls.h"
+#include "tests/support/dialog_font.h"
 #include "tests/support/modal.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "res/form_template.h"
-#include "tests/form/dialog_font.h"
 #include "tests/form/form_fixture.h"
+#include "tests/support/dialog_font.h"
 
 namespace {
 
