@@ -8,12 +8,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-// LeakSanitizer reads these when a sanitized test program exits. On the X11
-// platform (a test run by hand under Xvfb) Qt loads libdbus, which leaves one
-// buffer it never frees; CTest's offscreen runs show no such report. Only that library is named, so
-// leaks in our own code, and Qt objects our code fails to delete, are still reported.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // Listing the tests (CTest's discovery at build time) needs no display.
