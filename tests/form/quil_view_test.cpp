@@ -4,10 +4,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QString>
 #include <limits>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "calc/bridge_solver.h"
 #include "calc/impedance.h"
@@ -241,6 +248,115 @@ TEST_F(QuilViewTest, BoundsThemselvesAreAccepted) {
     readings.dialOffset2 = 5000;
     ExpectResultsOf(readings);
 }
+
+// Whatever reaches an edit, typed or pasted: either the number prompt, after
+// which every field keeps its held value, or a value the computation uses
+// (with the range prompt when out of range). Either way every other edit and
+// every result show exactly what the held readings give.
+enum class How { Typed, Pasted };
+
+struct Entry {
+    const char* name;
+    unsigned id;
+    How how;
+    QByteArray input;  // UTF-8, or any bytes when pasted
+    const char* prompt = nullptr;
+    double quil::BridgeReadings::*field = nullptr;  // null: nothing is stored
+    double stored = 0;
+    const char* shown = nullptr;  // null: the start-up text
+};
+
+void PrintTo(const Entry& c, std::ostream* os) { *os << c.name; }
+
+Entry Rejected(const char* name, unsigned id, How how, QByteArray input) {
+    return Entry{name, id, how, std::move(input), "Please enter a number."};
+}
+
+Entry Used(const char* name, unsigned id, How how, QByteArray input,
+           double quil::BridgeReadings::*field, double stored, const char* shown,
+           const char* prompt = nullptr) {
+    return Entry{name, id, how, std::move(input), prompt, field, stored, shown};
+}
+
+class QuilViewEntryTest : public QuilViewTest, public ::testing::WithParamInterface<Entry> {
+protected:
+    // Selects all of the edit's text and pastes the bytes over it, as text/plain.
+    void Paste(unsigned id, const QByteArray& bytes) {
+        auto* edit = qobject_cast<QLineEdit*>(Control(id));
+        ASSERT_NE(edit, nullptr);
+        auto* data = new QMimeData;
+        data->setData("text/plain", bytes);
+        QGuiApplication::clipboard()->setMimeData(data);
+        edit->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(edit->text(), QString::fromUtf8(bytes));
+    }
+};
+
+TEST_P(QuilViewEntryTest, IsPromptedOrUsedAndNothingElseChanges) {
+    const Entry& c = GetParam();
+    if (c.how == How::Pasted) {
+        Paste(c.id, c.input);
+    } else {
+        Type(c.id, QString::fromUtf8(c.input));
+    }
+    if (c.prompt) {
+        const auto seen = ExpectModal([&] { ClickCompute(); });
+        EXPECT_EQ(seen.text, c.prompt);
+    } else {
+        ExpectNoModal([&] { ClickCompute(); });
+    }
+
+    for (const FieldText& field : kStartUpEdits) {
+        const char* expected = field.id == c.id && c.shown ? c.shown : field.text;
+        EXPECT_EQ(TextOf(field.id), expected) << "control " << field.id;
+    }
+    quil::BridgeReadings readings;
+    if (c.field) readings.*c.field = c.stored;
+    ExpectResultsOf(readings);
+}
+
+using R = quil::BridgeReadings;
+constexpr const char* kFrequencyRange = "Please enter a number between 0.4 and 60.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, QuilViewEntryTest,
+    ::testing::Values(
+        // Ten thousand characters: digits that overflow, letters, and a long
+        // way of writing 300.
+        Rejected("TenThousandDigits", IDC_R1, How::Pasted, "1" + QByteArray(9999, '0')),
+        Rejected("TenThousandLetters", IDC_X2, How::Pasted, QByteArray(10'000, 'x')),
+        Used("TenThousandCharactersOf300", IDC_R2, How::Pasted, "300." + QByteArray(9996, '0'),
+             &R::resistance2, 300, "300"),
+        // Control characters and bytes that are not UTF-8.
+        Rejected("ControlCharacter", IDC_R1, How::Pasted, "7\x01"),
+        Rejected("EscapeSequence", IDC_R2, How::Pasted, "\x1b[2J"),
+        Rejected("NulInsideANumber", IDC_R1, How::Pasted,
+                 QByteArray("7\0"
+                            "5",
+                            3)),
+        Rejected("InvalidUtf8", IDC_R3, How::Pasted, "7\xff\xfe.5"),
+        Used("TrailingLineBreak", IDC_R3, How::Pasted, "7.15\n", &R::resistance3, 7.15, "7.15"),
+        // Numbers at the edges of what a double holds.
+        Rejected("Overflow", IDC_R1, How::Typed, "1e309"),
+        Used("Underflow", IDC_R1, How::Typed, "1e-400", &R::resistance1, 0, "0"),
+        Used("NegativeZero", IDC_OFFSET2, How::Typed, "-0", &R::dialOffset2, -0.0, "-0"),
+        Used("NegativeZeroFrequency", IDC_FREQUENCY, How::Typed, "-0", &R::frequencyMhz, -0.0, "-0",
+             kFrequencyRange),
+        Used("BlanksAround", IDC_FREQUENCY, How::Typed, "  7.15  ", &R::frequencyMhz, 7.15, "7.15"),
+        // Numbers as other scripts and locales write them.
+        Rejected("ArabicIndicDigits", IDC_R1, How::Pasted, "٣٠٠"),
+        Rejected("FullwidthDigits", IDC_X1, How::Pasted, "４００"),
+        Rejected("DevanagariDigits", IDC_R3, How::Pasted, "३०"),
+        Rejected("DecimalComma", IDC_FREQUENCY, How::Typed, "7,15"),
+        // Fragments and words.
+        Rejected("LoneMinus", IDC_R1, How::Typed, "-"),
+        Rejected("LonePoint", IDC_X3, How::Typed, "."), Rejected("Empty", IDC_R2, How::Pasted, ""),
+        Rejected("NotANumberWord", IDC_R1, How::Typed, "nan"),
+        Rejected("InfinityWord", IDC_X1, How::Typed, "inf"),
+        Rejected("Hexadecimal", IDC_R1, How::Typed, "0x12c")),
+    [](const ::testing::TestParamInfo<Entry>& info) { return info.param.name; });
 
 // The initial update fits the frame around the form, shrinking only, and
 // writes the fields as they are: it resets nothing.
