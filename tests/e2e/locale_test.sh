@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The real program on an Xvfb screen (run under scripts/with-xvfb) in locales
+# it cannot use or that write numbers differently: one that is not installed,
+# plain ASCII "C", a decimal-comma one, and nonsense in LANG. Each time it
+# must start, compute in the coax dialog and show the very same results as in
+# C.UTF-8, pixel for pixel, and end normally.
+# Usage: locale_test.sh QUIL WINDOW_DIGEST CLOSE_WINDOW
+set -u
+quil=$1
+window_digest=$2
+close_window=$3
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/common.sh"
+
+coax_title="Calculate Zo, VF and Loss of a Coax"
+
+# Runs quil with the environment settings $@, computes in the coax dialog and
+# prints the digest of its results; fails and prints nothing when a step fails.
+coax_results() {
+    env -u LANGUAGE -u LC_ALL -u LANG "$@" "$quil" 2>>"$work/stderr" &
+    pid=$!
+    local main coax empty results
+    if ! main=$(wait_window "Untitled - Quil"); then
+        fail "no main window with $*"
+        return 1
+    fi
+    focus "$main"
+    xdotool key alt+f Return
+    if ! coax=$(wait_window "$coax_title"); then
+        fail "File > CoaxZ opened no dialog with $*"
+        return 1
+    fi
+    # The results sit in the lower quarter, away from the cursor in the first field.
+    empty=$("$window_digest" "$coax" 75)
+    xdotool key Return
+    for _ in $(seq 100); do
+        results=$("$window_digest" "$coax" 75)
+        [ "$results" != "$empty" ] && break
+        sleep 0.1
+    done
+    [ "$results" != "$empty" ] || fail "Enter in the coax dialog showed no results with $*"
+    xdotool key Escape
+    wait_gone "$coax_title" || fail "Escape did not close the coax dialog with $*"
+    "$close_window" "$main" || fail "could not ask the main window to close with $*"
+    local status=0
+    wait_exit || status=$?
+    [ "$status" -eq 0 ] || fail "quil ended with status $status with $*"
+    echo "$results"
+}
+
+expected=$(coax_results LC_ALL=C.UTF-8) || give_up "no results to compare with in C.UTF-8"
+for setting in "LC_ALL=xx_XX.UTF-8" "LC_ALL=C" "LC_ALL=de_DE.UTF-8" "LANG=no such locale"; do
+    got=$(coax_results "$setting") || continue
+    [ "$got" = "$expected" ] || fail "with $setting the coax results look different from C.UTF-8's"
+done
+grep -qi "sanitizer\|runtime error" "$work/stderr" && fail "a sanitizer report: $(cat "$work/stderr")"
+
+finish locale
