@@ -75,7 +75,9 @@ void CheckWriteBack(double x) {
             ? magnitude - std::nextafter(magnitude, 0.0)
             : std::nextafter(magnitude, std::numeric_limits<double>::infinity()) - magnitude;
     const double unit = std::pow(10.0, DecimalExponent(x) - 14);
-    const double allowed = (0.5 * unit + 0.5 * ulp) * (1 + 0x1p-40);
+    // The few largest doubles are written rounded down, all others to nearest.
+    const bool top = text == "1.79769313486231e+308" || text == "-1.79769313486231e+308";
+    const double allowed = ((top ? 1.0 : 0.5) * unit + 0.5 * ulp) * (1 + 0x1p-40);
     if (!(std::fabs(y - x) <= allowed)) __builtin_trap();
 }
 

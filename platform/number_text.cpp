@@ -11,10 +11,19 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// Doubles above 1.797693134862315e308 round to 15 digits as
+// 1.79769313486232e+308, beyond the largest double, a text that reading
+// refuses. They are written rounded down instead, as the doubles just below
+// them are; this constant's own double is one of those.
+constexpr double kRoundsPastLargest = 1.797693134862315e308;
+
 }  // namespace
 
 // to_chars never looks at the locale.
 std::string FormatGeneralNumber(double value) {
+    if (std::isfinite(value) && std::fabs(value) >= kRoundsPastLargest) {
+        return std::signbit(value) ? "-1.79769313486231e+308" : "1.79769313486231e+308";
+    }
     char text[32];
     const auto result =
         std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);

@@ -6,7 +6,9 @@
 #include <string>
 
 // The general number form with at most 15 significant digits, as "%.15g"
-// writes it in the C locale: 300, 7.15, -11.2, 1e-05.
+// writes it in the C locale: 300, 7.15, -11.2, 1e-05. The few largest doubles,
+// whose 15-digit rounding is beyond the largest double, are written rounded
+// down to 1.79769313486231e+308, so that every text written reads back.
 std::string FormatGeneralNumber(double value);
 
 // A finite double written in the C locale, with blanks allowed around it.
