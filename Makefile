@@ -1,10 +1,11 @@
-# The two commands of the README (run, test) and the benchmarks.
+# The two commands of the README (run, test), the benchmarks and the fuzzers.
 # Each one installs what is missing, configures build/ once, builds, then acts.
 BUILD    := build
 SANITIZE := build/sanitize
+FUZZ     := build/fuzz
 CMAKE_CONFIGURE = cmake -S . -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(2) >/dev/null
 
-.PHONY: run test bench build deps
+.PHONY: run test bench fuzz build deps
 
 deps:
 	@scripts/install-deps
@@ -25,3 +26,9 @@ test: build
 bench: build
 	@cmake --build $(BUILD) --target benchmarks
 	@bench/run $(BUILD)
+
+# libFuzzer needs clang; the fuzz build holds calc/ and the number texts alone.
+fuzz: deps
+	@test -f $(FUZZ)/build.ninja || CXX=clang++ $(call CMAKE_CONFIGURE,$(FUZZ),-DQUIL_FUZZ=ON)
+	@cmake --build $(FUZZ) --target fuzzers
+	@fuzz/run $(FUZZ)

@@ -4,46 +4,11 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QWidget>
-#include <charconv>
-#include <clocale>
-#include <cmath>
-#include <cstdlib>
 
+#include "number_text.h"
 #include "wnd.h"
 
 namespace {
-
-// The general number form with at most 15 significant digits, as "%.15g"
-// writes it in the C locale (to_chars never looks at the locale).
-std::string GeneralForm(double value) {
-    char text[32];
-    const auto result =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
-    return std::string(text, result.ptr);
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// A finite double written in the C locale, with blanks allowed around it.
-// Hexadecimal forms, infinities, NaNs and overflowing values are not numbers
-// here: a NaN would pass any range check after it.
-bool ParseNumber(const std::string& text, double& value) {
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && IsBlank(text[first])) ++first;
-    while (last > first && IsBlank(text[last - 1])) --last;
-    const std::string number = text.substr(first, last - first);
-    if (number.empty() || number.find_first_of("xX") != std::string::npos) return false;
-
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    char* end = nullptr;
-    const double parsed = strtod_l(number.c_str(), &end, cLocale);
-    if (end != number.c_str() + number.size() || !std::isfinite(parsed)) return false;
-    value = parsed;
-    return true;
-}
 
 QString ControlText(const QWidget* control) {
     if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
@@ -91,7 +56,7 @@ void DDX_Text(CDataExchange* pDX, unsigned id, double& value) {
     QWidget* control = pDX->PrepareEditCtrl(id);
     if (!control) return;
     if (!pDX->m_bSaveAndValidate) {
-        SetControlText(control, GeneralForm(value));
+        SetControlText(control, FormatGeneralNumber(value));
         return;
     }
     if (!ParseNumber(ControlText(control).toStdString(), value)) {
@@ -114,8 +79,8 @@ void DDX_Text(CDataExchange* pDX, unsigned id, std::string& value) {
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double maxVal) {
     if (!pDX->m_bSaveAndValidate || pDX->Failed()) return;
     if (value >= minVal && value <= maxVal) return;
-    const std::string prompt = "Please enter a number between " + GeneralForm(minVal) + " and " +
-                               GeneralForm(maxVal) + ".";
+    const std::string prompt = "Please enter a number between " + FormatGeneralNumber(minVal) +
+                               " and " + FormatGeneralNumber(maxVal) + ".";
     pDX->m_pDlgWnd->MessageBox(prompt, nullptr, MB_OK | MB_ICONWARNING);
     pDX->Fail();
 }
