@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,6 +61,22 @@ inline std::function<void(QWidget*)> TypeFileName(const QString& path) {
         if (edit->completer() && edit->completer()->popup()) edit->completer()->popup()->hide();
         QTest::keyClick(edit, Qt::Key_Return);
     };
+}
+
+// A test name from a case's words: "a read-only file" gives "AReadOnlyFile".
+inline std::string CaseName(const char* words) {
+    std::string name;
+    bool wordStart = true;
+    for (const char* p = words; *p; ++p) {
+        const unsigned char ch = static_cast<unsigned char>(*p);
+        if (!std::isalnum(ch)) {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart ? static_cast<char>(std::toupper(ch)) : static_cast<char>(ch);
+        wordStart = false;
+    }
+    return name;
 }
 
 // What a test sees of a file without reading more than a little of it:

@@ -12,7 +12,6 @@
 #include <QDirIterator>
 #include <QMessageBox>
 #include <QPushButton>
-#include <cctype>
 #include <optional>
 #include <tuple>
 
@@ -36,22 +35,6 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace {
-
-// A test name from a case's words: "a read-only file" gives "AReadOnlyFile".
-std::string CaseName(const char* words) {
-    std::string name;
-    bool wordStart = true;
-    for (const char* p = words; *p; ++p) {
-        const unsigned char ch = static_cast<unsigned char>(*p);
-        if (!std::isalnum(ch)) {
-            wordStart = true;
-            continue;
-        }
-        name += wordStart ? static_cast<char>(std::toupper(ch)) : static_cast<char>(ch);
-        wordStart = false;
-    }
-    return name;
-}
 
 class FileCommandsTest : public AppFixture {
 protected:
