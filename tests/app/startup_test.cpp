@@ -133,9 +133,13 @@ TEST_F(StartupTest, AnOptionMarkerLetsAFileNameStartWithADash) {
     const QString path = MakeFile("-dash");
     const QString previous = QDir::currentPath();
     QDir::setCurrent(m_files.path());
+    testing::internal::CaptureStderr();
     const bool started = StartQuietly({"--unknown-option", "--", "-dash"});
+    const std::string told = testing::internal::GetCapturedStderr();
     QDir::setCurrent(previous);
     ASSERT_TRUE(started);
+    EXPECT_THAT(told, HasSubstr(QCoreApplication::applicationName().toStdString() +
+                                ": unknown option --unknown-option ignored; see --help\n"));
     EXPECT_EQ(Title(), "-dash - Quil");
     EXPECT_EQ(Frame()->GetActiveDocument()->GetPathName(), path.toStdString());
 }
@@ -367,28 +371,52 @@ TEST(DocumentStringTest, SplitsResource128IntoItsSevenFields) {
     }
 }
 
-TEST(CommandLineInfoTest, TheFirstFileNameOpensAndOptionsAreSkipped) {
+TEST(CommandLineInfoTest, TheFirstFileNameOpensAndWhatIsLeftOutIsToldOnStandardError) {
     struct Case {
         std::vector<std::string> arguments;
         CCommandLineInfo::ShellCommand command;
         const char* fileName;
+        std::vector<std::string> told;
     };
     const Case cases[] = {
-        {{}, CCommandLineInfo::FileNew, ""},
-        {{"a.txt"}, CCommandLineInfo::FileOpen, "a.txt"},
-        {{"-x", "a.txt", "b.txt"}, CCommandLineInfo::FileOpen, "a.txt"},
-        {{"--", "-a"}, CCommandLineInfo::FileOpen, "-a"},
-        {{"-"}, CCommandLineInfo::FileOpen, "-"},
-        {{"--verbose"}, CCommandLineInfo::FileNew, ""},
+        {{}, CCommandLineInfo::FileNew, "", {}},
+        {{"a.txt"}, CCommandLineInfo::FileOpen, "a.txt", {}},
+        {{"-x", "a.txt", "b.txt"},
+         CCommandLineInfo::FileOpen,
+         "a.txt",
+         {"unknown option -x ignored; see --help",
+          "only the first file is opened; ignoring b.txt"}},
+        {{"a.txt", "b c.txt", "d.txt"},
+         CCommandLineInfo::FileOpen,
+         "a.txt",
+         {"only the first file is opened; ignoring b c.txt",
+          "only the first file is opened; ignoring d.txt"}},
+        {{"--", "-a"}, CCommandLineInfo::FileOpen, "-a", {}},
+        {{"-"}, CCommandLineInfo::FileOpen, "-", {}},
+        {{"--verbose"},
+         CCommandLineInfo::FileNew,
+         "",
+         {"unknown option --verbose ignored; see --help"}},
+        {{"--frobnicate", "--", "--frobnicate"},
+         CCommandLineInfo::FileOpen,
+         "--frobnicate",
+         {"unknown option --frobnicate ignored; see --help"}},
     };
     AfxSetResources(QuilResources());
+    const std::string program = QCoreApplication::applicationName().toStdString();
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
         CQuilApp app;
         app.m_arguments = c.arguments;
         CCommandLineInfo info;
+        testing::internal::CaptureStderr();
         app.ParseCommandLine(info);
-        EXPECT_EQ(info.m_nShellCommand, c.command) << testing::PrintToString(c.arguments);
-        EXPECT_EQ(info.m_strFileName, c.fileName) << testing::PrintToString(c.arguments);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(info.m_nShellCommand, c.command);
+        EXPECT_EQ(info.m_strFileName, c.fileName);
+        std::string expected;
+        for (const std::string& line : c.told) expected += program + ": " + line + "\n";
+        EXPECT_EQ(told, expected);
     }
 }
 
