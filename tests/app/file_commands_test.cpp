@@ -1,7 +1,8 @@
 // New, Open, Save and Save As through the main frame's command routing, with
 // Qt's file dialog answered as a user would: what the form keeps, what the
-// files hold afterwards, the window title, and failed saves that leave the
-// previous file alone.
+// files hold afterwards, the window title; files of every kind that open
+// without being read (a pipe, a device, a huge file); and files that cannot
+// be opened or saved, reported with nothing else changed.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
