@@ -14,8 +14,9 @@ public:
     virtual ~CCommandLineInfo();
 
     // Takes one argument: `param` without its leading '-' when `flag` is
-    // set; `last` marks the final argument. The base ignores options and
-    // opens the first file name given.
+    // set; `last` marks the final argument. The base opens the first file
+    // name given; it knows no option, and ignores options and further file
+    // names with one line each on standard error.
     virtual void ParseParam(const std::string& param, bool flag, bool last);
 
     ShellCommand m_nShellCommand = FileNew;

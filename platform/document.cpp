@@ -1,5 +1,8 @@
 #include "document.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,16 +58,23 @@ bool CDocument::OnNewDocument() {
 }
 
 bool CDocument::OnOpenDocument(const std::string& pathName) {
-    QFile file(ToQString(pathName));
-    const QFileInfo info(file.fileName());
-    if (info.isDir()) {
-        ReportFileError("open", pathName, QStringLiteral("It is a folder, not a file."));
+    // Only whether the file can be read is checked, and without blocking: a
+    // pipe with no writer would otherwise hold the open up for ever, and the
+    // document reads nothing of it anyway.
+    const int fd = ::open(QFile::encodeName(ToQString(pathName)).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        ReportFileError("open", pathName,
+                        error == ENOENT ? QStringLiteral("The file does not exist.")
+                                        : Sentence(QString::fromLocal8Bit(std::strerror(error))));
         return false;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReportFileError("open", pathName,
-                        info.exists() ? Sentence(file.errorString())
-                                      : QStringLiteral("The file does not exist."));
+    struct stat status {};
+    const bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+    ::close(fd);
+    if (folder) {
+        ReportFileError("open", pathName, QStringLiteral("It is a folder, not a file."));
         return false;
     }
     DeleteContents();
@@ -77,8 +87,15 @@ bool CDocument::OnSaveDocument(const std::string& pathName) {
     // The data goes to a temporary file beside the target, which replaces the
     // target only once it is complete.
     QSaveFile file(ToQString(pathName));
-    if (QFileInfo(file.fileName()).isDir()) {
+    const QFileInfo target(file.fileName());
+    if (target.isDir()) {
         ReportFileError("save", pathName, QStringLiteral("It is a folder, not a file."));
+        return false;
+    }
+    // The save replaces what is there by a new file: a pipe or a device is
+    // not the document's to replace.
+    if (target.exists() && !target.isFile()) {
+        ReportFileError("save", pathName, QStringLiteral("It is not a regular file."));
         return false;
     }
     if (!file.open(QIODevice::WriteOnly)) {

@@ -22,10 +22,12 @@ public:
 
     // Reads the document from `pathName`. When the file cannot be read a
     // message box names it and the reason, and the document is left as it was.
+    // Opening never waits on the file: a pipe or a device opens like a file.
     virtual bool OnOpenDocument(const std::string& pathName);
 
     // Writes the document to `pathName`; on failure a message box names the
     // file and the reason, and any previous file there is left as it was.
+    // A folder, pipe or device there is refused rather than replaced.
     virtual bool OnSaveDocument(const std::string& pathName);
 
     // Moves the document's data to or from the archive's file.

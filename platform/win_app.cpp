@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageLogger>
@@ -209,10 +210,12 @@ void CWinApp::LoadStdProfileSettings(unsigned maxMRU) {
     m_pRecentFileList = std::make_unique<CRecentFileList>(size);
     QSettings settings(ToQString(m_registryKey), ToQString(m_appName));
     settings.beginGroup(kRecentFileSection);
-    // Oldest first, so that File1 ends up at the front.
+    // Oldest first, so that File1 ends up at the front. Entries are kept as
+    // the list keeps its own, so that two spellings of one path (a hand-edited
+    // file, an older run) become one entry; what is not a path text is dropped.
     for (std::size_t i = size; i-- > 0;) {
         const QString path = settings.value(RecentFileKey(i)).toString();
-        if (!path.isEmpty()) m_pRecentFileList->Add(path.toStdString());
+        if (!path.isEmpty()) m_pRecentFileList->Add(AbsolutePath(path.toStdString()));
     }
 }
 
@@ -223,6 +226,15 @@ void CWinApp::SaveStdProfileSettings() const {
     settings.remove(QString());
     for (std::size_t i = 0; i < m_pRecentFileList->GetSize(); ++i) {
         settings.setValue(RecentFileKey(i), ToQString((*m_pRecentFileList)[i]));
+    }
+    settings.endGroup();
+    // The program goes on without its settings, but says so once: the list
+    // of this run would otherwise be lost without a trace.
+    settings.sync();
+    if (settings.status() == QSettings::AccessError) {
+        std::fprintf(stderr, "%s: cannot store the recent-file list in %s\n",
+                     QCoreApplication::applicationName().toLocal8Bit().constData(),
+                     QFile::encodeName(settings.fileName()).constData());
     }
 }
 

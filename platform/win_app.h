@@ -37,8 +37,9 @@ public:
     // Start-up before the event loop; false ends the program with status 1.
     virtual bool InitInstance();
 
-    // Clean-up after the event loop: stores the recent-file list. Returns the
-    // program's exit status.
+    // Clean-up after the event loop: stores the recent-file list (saying so
+    // in one line on standard error when the settings cannot be written).
+    // Returns the program's exit status.
     virtual int ExitInstance();
 
     // The event loop; returns when the main window has closed.
@@ -53,7 +54,7 @@ public:
     void SetRegistryKey(std::string_view key);
 
     // Reads the recent-file list, of at most `maxMRU` entries (kMaxRecentFiles at most),
-    // from the settings; it is stored back by ExitInstance.
+    // from the settings, each as an absolute path, once; it is stored back by ExitInstance.
     void LoadStdProfileSettings(unsigned maxMRU = 4);
 
     // A text entry of the application's settings; `defaultValue` when unset.

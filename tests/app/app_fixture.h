@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QByteArray>
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +32,7 @@
 #include <vector>
 
 #include "app/quil_app.h"
+#include "platform/document.h"
 #include "platform/frame_wnd.h"
 #include "platform/recent_file_list.h"
 #include "platform/resources.h"
@@ -58,6 +62,72 @@ inline std::function<void(QWidget*)> TypeFileName(const QString& path) {
         QTest::keyClick(edit, Qt::Key_Return);
     };
 }
+
+// A test name from a case's words: "a read-only file" gives "AReadOnlyFile".
+inline std::string CaseName(const char* words) {
+    std::string name;
+    bool wordStart = true;
+    for (const char* p = words; *p; ++p) {
+        const unsigned char ch = static_cast<unsigned char>(*p);
+        if (!std::isalnum(ch)) {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart ? static_cast<char>(std::toupper(ch)) : static_cast<char>(ch);
+        wordStart = false;
+    }
+    return name;
+}
+
+// What a test sees of a file without reading more than a little of it:
+// whether it is there, its kind, its size and, when it is a small regular
+// file, its bytes. Two states are equal when nothing visible changed.
+struct FileState {
+    std::string kind;  // "missing", "file", "folder", "pipe", "device" or "other"
+    long long size = 0;
+    QByteArray content;
+
+    bool operator==(const FileState&) const = default;
+    friend void PrintTo(const FileState& state, std::ostream* os) {
+        *os << state.kind << " of " << state.size << " bytes";
+        if (!state.content.isEmpty()) *os << " \"" << state.content.toStdString() << '"';
+    }
+};
+
+inline FileState StateOf(const QString& path) {
+    constexpr long long kSmall = 1 << 20;
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return {"missing", 0, {}};
+    FileState state{"other", static_cast<long long>(info.st_size), {}};
+    if (S_ISREG(info.st_mode)) {
+        state.kind = "file";
+        QFile file(path);
+        if (state.size <= kSmall && file.open(QIODevice::ReadOnly)) state.content = file.readAll();
+    } else if (S_ISDIR(info.st_mode)) {
+        state = {"folder", 0, {}};
+    } else if (S_ISFIFO(info.st_mode)) {
+        state.kind = "pipe";
+    } else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
+        state.kind = "device";
+    }
+    return state;
+}
+
+// What the main window shows of the application: the form's texts, the
+// window title, the document's file and the recent-file list.
+struct Shown {
+    std::map<unsigned, QString> form;
+    std::string title;
+    std::string pathName;
+    std::vector<std::string> recentFiles;
+
+    bool operator==(const Shown&) const = default;
+    friend void PrintTo(const Shown& shown, std::ostream* os) {
+        *os << "title \"" << shown.title << "\", file \"" << shown.pathName << "\", recent "
+            << ::testing::PrintToString(shown.recentFiles) << ", form "
+            << ::testing::PrintToString(shown.form);
+    }
+};
 
 class AppFixture : public ::testing::Test {
 protected:
@@ -125,6 +195,10 @@ protected:
 
     QString SettingsFile() const {
         return m_settings.filePath("Local AppWizard-Generated Applications/Quil.conf");
+    }
+
+    Shown WhatIsShown() const {
+        return {FormTexts(), Title(), Frame()->GetActiveDocument()->GetPathName(), RecentFiles()};
     }
 
     QWidget* Control(unsigned id) const {

@@ -1,26 +1,36 @@
 // New, Open, Save and Save As through the main frame's command routing, with
 // Qt's file dialog answered as a user would: what the form keeps, what the
-// files hold afterwards, the window title, and failed saves that leave the
-// previous file alone.
+// files hold afterwards, the window title; files of every kind that open
+// without being read (a pipe, a device, a huge file); and files that cannot
+// be opened or saved, reported with nothing else changed.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+#include <QDirIterator>
 #include <QMessageBox>
 #include <QPushButton>
+#include <optional>
+#include <tuple>
 
 #include "platform/document.h"
 #include "platform/standard_ids.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/hang_guard.h"
 #include "tests/support/modal.h"
+#include "tests/support/read_only_path.h"
+#include "tests/support/unprivileged_file_access.h"
 
 using quil::test::ExpectModal;
+using quil::test::ExpectModalsInTurn;
 using quil::test::ExpectNoModal;
+using quil::test::HangGuard;
 using quil::test::ModalSeen;
+using quil::test::ReadOnlyPath;
+using quil::test::UnprivilegedFileAccess;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -65,28 +75,158 @@ TEST_F(FileCommandsTest, NewAfterAnOpenForgetsTheFile) {
 
 TEST_F(FileCommandsTest, OpenReadsNothingAndLeavesTheFormAsItWas) {
     struct Case {
-        const char* name;
-        QByteArray content;
+        const char* what;
+        // Makes the file; its absolute path.
+        std::function<QString()> make;
     };
     const Case cases[] = {
-        {"empty.quil", QByteArray()},
-        {"notes.txt", "R1 = 300\n"},
-        {"binary.bin", QByteArray("\x00\xff\x01\xfe", 4)},
+        {"an empty file", [this] { return MakeFile("empty.quil"); }},
+        {"a text file", [this] { return MakeFile("notes.txt", "R1 = 300\n"); }},
+        {"a binary file",
+         [this] { return MakeFile("binary.bin", QByteArray("\x00\xff\x01\xfe", 4)); }},
+        // Nothing ever writes into it: reading it would wait for ever.
+        {"a named pipe with no writer",
+         [this] {
+             const QString path = FilePath("pipe");
+             EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+             return path;
+         }},
+        // Endless: reading it would never finish.
+        {"a device without end", [] { return QStringLiteral("/dev/zero"); }},
+        // Sparse, so it takes no room on the disk.
+        {"a file of 5 GiB",
+         [this] {
+             const QString path = MakeFile("huge.bin");
+             EXPECT_TRUE(QFile::resize(path, 5LL << 30));
+             return path;
+         }},
     };
     TypeAndCompute();
     const auto before = FormTexts();
     for (const Case& c : cases) {
-        const QString path = MakeFile(c.name, c.content);
+        SCOPED_TRACE(c.what);
+        const QString path = c.make();
+        const FileState state = StateOf(path);
         Type(IDC_R2, "999");
+        const HangGuard guard(std::string("File Open of ") + c.what);
         const ModalSeen seen = ThroughFileDialog(ID_FILE_OPEN, path);
         EXPECT_EQ(seen.title, "Open");
-        EXPECT_EQ(Title(), std::string(c.name) + " - Quil");
+        EXPECT_EQ(Title(), QFileInfo(path).fileName().toStdString() + " - Quil");
         EXPECT_EQ(PathName(), path.toStdString());
-        EXPECT_EQ(ContentOf(path), c.content) << c.name;
-        EXPECT_EQ(FormTexts(), before) << c.name;
+        EXPECT_EQ(StateOf(path), state);
+        EXPECT_EQ(FormTexts(), before);
         EXPECT_EQ(RecentFiles().front(), path.toStdString());
     }
 }
+
+// A file that was there, and then cannot be opened, chosen again through
+// File Open or through its recent-file entry.
+struct UnopenableCase {
+    const char* what;
+    // Turns the readable file at the path into what the case is about.
+    void (*spoil)(const QString& path);
+    // Needs file access as an ordinary user's, for whom permissions count.
+    bool asOrdinaryUser;
+    // The reason the message gives.
+    const char* reason;
+    // What the file dialog itself does with it: nothing (the file goes to
+    // the document), enters it as a folder, or says it is not found.
+    enum { Passes, EntersFolder, NotFound } inDialog;
+
+    friend void PrintTo(const UnopenableCase& c, std::ostream* os) { *os << c.what; }
+};
+
+enum class OpenWay { FileOpen, RecentEntry };
+
+class UnopenableFileTest
+    : public FileCommandsTest,
+      public ::testing::WithParamInterface<std::tuple<UnopenableCase, OpenWay>> {};
+
+TEST_P(UnopenableFileTest, IsReportedAndChangesNothing) {
+    const UnopenableCase& c = std::get<0>(GetParam());
+    const OpenWay way = std::get<1>(GetParam());
+    const QString path = MakeFile("chosen.txt", "kept as it is");
+    const QString other = MakeFile("other.txt");
+    if (way == OpenWay::RecentEntry) {
+        ASSERT_TRUE(Open(path));
+    }
+    ASSERT_TRUE(Open(other));
+    TypeAndCompute();
+    // Others may need to reach the file, when it cannot be read.
+    ASSERT_TRUE(QFile::setPermissions(
+        m_files.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    c.spoil(path);
+    const FileState state = StateOf(path);
+    const Shown before = WhatIsShown();
+
+    std::optional<UnprivilegedFileAccess> ordinary;
+    if (c.asOrdinaryUser) ordinary.emplace();
+    if (ordinary && !ordinary->Active()) GTEST_SKIP() << "no way to give up root's file access";
+    const bool dialogWarns = way == OpenWay::FileOpen && c.inDialog == UnopenableCase::NotFound;
+    ModalSeen seen;
+    {
+        const HangGuard guard(std::string("opening ") + c.what);
+        if (way == OpenWay::RecentEntry) {
+            seen = ExpectModal([&] { EXPECT_TRUE(Route(ID_FILE_MRU_FILE1 + 1)); });
+        } else if (c.inDialog == UnopenableCase::Passes) {
+            seen = ExpectModalsInTurn([&] { EXPECT_TRUE(Route(ID_FILE_OPEN)); },
+                                      {TypeFileName(path), {}})
+                       .back();
+        } else {
+            ExpectModal([&] { EXPECT_TRUE(Route(ID_FILE_OPEN)); },
+                        [&](QWidget* modal) {
+                            auto* dialog = qobject_cast<QFileDialog*>(modal);
+                            if (dialogWarns) {
+                                seen = ExpectModal([&] { TypeFileName(path)(modal); });
+                            } else {
+                                TypeFileName(path)(modal);
+                                EXPECT_EQ(dialog->directory().absolutePath(), path);
+                            }
+                            EXPECT_TRUE(dialog->isVisible()) << "the dialog took it";
+                            dialog->reject();
+                        });
+        }
+    }
+    ordinary.reset();
+
+    if (way == OpenWay::RecentEntry || c.inDialog != UnopenableCase::EntersFolder) {
+        // The file dialog's own warning names the file without its folder.
+        EXPECT_EQ(seen.title, dialogWarns ? "Open" : "Quil");
+        EXPECT_THAT(seen.text, HasSubstr(dialogWarns ? "chosen.txt\n" : path.toStdString()));
+        EXPECT_THAT(seen.text, HasSubstr(dialogWarns ? "not found" : c.reason));
+    }
+    EXPECT_EQ(StateOf(path), state);
+    Shown expected = before;
+    // An entry that cannot be opened leaves the list.
+    if (way == OpenWay::RecentEntry) expected.recentFiles = {other.toStdString()};
+    EXPECT_EQ(WhatIsShown(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnopenableFileTest,
+    ::testing::Combine(
+        ::testing::Values(
+            UnopenableCase{"a file that has gone",
+                           [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }, false,
+                           "does not exist", UnopenableCase::NotFound},
+            UnopenableCase{"a folder",
+                           [](const QString& path) {
+                               ASSERT_TRUE(QFile::remove(path));
+                               ASSERT_TRUE(QDir().mkpath(path));
+                           },
+                           false, "folder", UnopenableCase::EntersFolder},
+            UnopenableCase{"a file that cannot be read",
+                           [](const QString& path) {
+                               ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
+                           },
+                           true, "Permission denied", UnopenableCase::Passes}),
+        ::testing::Values(OpenWay::FileOpen, OpenWay::RecentEntry)),
+    [](const auto& info) {
+        return CaseName(std::get<0>(info.param).what) +
+               (std::get<1>(info.param) == OpenWay::FileOpen ? "ThroughFileOpen"
+                                                             : "ThroughItsRecentEntry");
+    });
 
 TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing) {
     TypeAndCompute();
@@ -151,106 +291,175 @@ TEST_F(FileCommandsTest, NoCommandEverAsksToSaveChanges) {
     });
 }
 
-// Sets or clears the immutable attribute of a folder: the one way to make a
-// folder unwritable for root. False when the file system or the process's
-// capabilities do not allow it.
-bool SetImmutable(const QString& folder, bool immutable) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
-}
+// A file the document was saved to or is to be saved to, which then cannot
+// be written: the save through Save (Ctrl+S) or Save As is reported, and the
+// file, the folders and the window are as they were.
+class UnsavableFileTest;
 
-// A folder that refuses new files: read-only, and immutable when running
-// as root, for whom permissions do not stop writes. Undone at the end.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(QString path) : m_path(std::move(path)) {
-        QFile::setPermissions(
-            m_path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
-        m_immutable = ::geteuid() == 0 && SetImmutable(m_path, true);
-    }
-    ~ReadOnlyFolder() {
-        if (m_immutable) SetImmutable(m_path, false);
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+enum class SaveWay { Save, SaveAs };
 
-    // Whether writes into the folder are really refused.
-    bool Refuses() const { return ::geteuid() != 0 || m_immutable; }
+struct UnsavableCase {
+    const char* what;
+    QString name;  // the file, in the fixture's folder
+    // Turns the file (written and opened before) into what the case is about.
+    void (*spoil)(UnsavableFileTest& test, const QString& path);
+    const char* reason;
+    // Whether Save As can name it in the file dialog (which enters a folder).
+    bool inDialog = true;
 
-private:
-    QString m_path;
-    bool m_immutable = false;
+    friend void PrintTo(const UnsavableCase& c, std::ostream* os) { *os << c.what; }
 };
 
-TEST_F(FileCommandsTest, AFailedSaveInAReadOnlyFolderLeavesTheOldFileIntact) {
-    const QString folder = FilePath("locked");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString path = folder + "/kept.txt";
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("precious");
-    }
-    ASSERT_TRUE(Open(path));
-    const ReadOnlyFolder locked(folder);
-    if (!locked.Refuses()) GTEST_SKIP() << "running as root where folders cannot be made immutable";
+class UnsavableFileTest : public FileCommandsTest,
+                          public ::testing::WithParamInterface<std::tuple<UnsavableCase, SaveWay>> {
+public:
+    using AppFixture::MakeFile;
 
-    const ModalSeen seen = ExpectModal([&] { EXPECT_TRUE(Route(ID_FILE_SAVE)); });
+    // Makes `path` read-only until the test ends; skips the test when that
+    // cannot be done here.
+    void Lock(const QString& path) {
+        m_locks.push_back(std::make_unique<ReadOnlyPath>(path));
+        if (!m_locks.back()->Refuses())
+            Skip("running as root where files cannot be made immutable");
+    }
+
+    // Skips the test once its case is set up: the case cannot be made here.
+    void Skip(std::string reason) { m_skip = std::move(reason); }
+
+    // Every file and folder under the fixture's folder with its state.
+    std::map<QString, FileState> Tree() const {
+        std::map<QString, FileState> tree;
+        QDirIterator it(m_files.path(),
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            tree[QDir(m_files.path()).relativeFilePath(path)] = StateOf(path);
+        }
+        return tree;
+    }
+
+protected:
+    std::string m_skip;
+
+    void TearDown() override {
+        m_locks.clear();
+        FileCommandsTest::TearDown();
+    }
+
+private:
+    std::vector<std::unique_ptr<ReadOnlyPath>> m_locks;
+};
+
+// Answers the Save As dialog with `path`, and its question whether to
+// replace the file when there is one.
+std::function<void(QWidget*)> SaveAsAnswer(const QString& path) {
+    return [path](QWidget* modal) {
+        if (StateOf(path).kind == "missing") {
+            TypeFileName(path)(modal);
+            return;
+        }
+        const ModalSeen confirm =
+            ExpectModal([&] { TypeFileName(path)(modal); },
+                        [](QWidget* box) {
+                            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+                        });
+        EXPECT_THAT(confirm.text, HasSubstr(QFileInfo(path).fileName().toStdString()));
+    };
+}
+
+TEST_P(UnsavableFileTest, IsReportedAndChangesNothing) {
+    const UnsavableCase& c = std::get<0>(GetParam());
+    const SaveWay way = std::get<1>(GetParam());
+    const QString path = FilePath(c.name);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    MakeFile(c.name, "precious");
+    ASSERT_TRUE(Open(way == SaveWay::Save ? path : MakeFile("other.txt")));
+    TypeAndCompute();
+    c.spoil(*this, path);
+    if (!m_skip.empty()) GTEST_SKIP() << m_skip;
+    const auto tree = Tree();
+    const Shown before = WhatIsShown();
+
+    const HangGuard guard(std::string("saving onto ") + c.what);
+    const ModalSeen seen = way == SaveWay::Save
+                               ? ExpectModal([&] { EXPECT_TRUE(Route(ID_FILE_SAVE)); })
+                               : ExpectModalsInTurn([&] { EXPECT_TRUE(Route(ID_FILE_SAVE_AS)); },
+                                                    {SaveAsAnswer(path), {}})
+                                     .back();
     EXPECT_EQ(seen.title, "Quil");
     EXPECT_THAT(seen.text, HasSubstr(path.toStdString()));
-    EXPECT_EQ(ContentOf(path), "precious");
-    EXPECT_THAT(QDir(folder).entryList(QDir::Files | QDir::Hidden), ElementsAre("kept.txt"));
-    EXPECT_EQ(Title(), "kept.txt - Quil");
+    EXPECT_THAT(seen.text, HasSubstr(c.reason));
+    EXPECT_EQ(Tree(), tree);
+    EXPECT_EQ(WhatIsShown(), before);
 }
 
-TEST_F(FileCommandsTest, AFailedSaveAsIsReportedAndChangesNothing) {
-    struct Case {
-        const char* what;
-        QString target;
-        const char* reason;
-    };
-    const QString plainFile = MakeFile("plain.txt", "not a folder");
-    // A name of the longest length a folder entry may have: the file itself
-    // can exist, but no temporary file with a longer name can go beside it.
-    const QString longName = MakeFile(QString(255, u'n'), "old content");
-    const Case cases[] = {
-        {"under a regular file", plainFile + "/inside.quil", "directory"},
-        {"beside a longest-named file", longName, "too long"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QByteArray old = ContentOf(c.target);
-        const ModalSeen seen = ExpectModal(
-            [&] { ASSERT_FALSE(Frame()->GetActiveDocument()->DoSave(c.target.toStdString())); });
-        EXPECT_EQ(seen.title, "Quil");
-        EXPECT_THAT(seen.text, HasSubstr(c.target.toStdString()));
-        EXPECT_THAT(seen.text, HasSubstr(c.reason));
-        EXPECT_EQ(ContentOf(c.target), old);
-        EXPECT_EQ(Title(), "Untitled - Quil");
-        EXPECT_EQ(PathName(), "");
-        EXPECT_THAT(RecentFiles(), IsEmpty());
+const UnsavableCase kUnsavableCases[] = {
+    UnsavableCase{
+        "in a read-only folder", "locked/chosen.txt",
+        [](UnsavableFileTest& t, const QString& path) { t.Lock(QFileInfo(path).absolutePath()); },
+        // Root is refused by the immutable attribute, others by the permissions.
+        ::geteuid() == 0 ? "Operation not permitted" : "Permission denied"},
+    UnsavableCase{"a read-only file", "chosen.txt",
+                  [](UnsavableFileTest& t, const QString& path) { t.Lock(path); }, "not writable"},
+    UnsavableCase{"in a folder that has gone", "gone/chosen.txt",
+                  [](UnsavableFileTest&, const QString& path) {
+                      ASSERT_TRUE(QDir(QFileInfo(path).absolutePath()).removeRecursively());
+                  },
+                  "No such file or directory"},
+    UnsavableCase{"under what is now a regular file", "sub/chosen.txt",
+                  [](UnsavableFileTest& t, const QString& path) {
+                      const QString folder = QFileInfo(path).absolutePath();
+                      ASSERT_TRUE(QDir(folder).removeRecursively());
+                      t.MakeFile("sub", "not a folder");
+                  },
+                  "Not a directory"},
+    // A name of the longest length a folder entry may have: the file
+    // itself can exist, but no temporary file with a longer name can
+    // go beside it.
+    UnsavableCase{"a longest-named file", QString(255, u'n'),
+                  [](UnsavableFileTest&, const QString&) {}, "too long"},
+    UnsavableCase{"what is now a folder", "folder.quil",
+                  [](UnsavableFileTest&, const QString& path) {
+                      ASSERT_TRUE(QFile::remove(path));
+                      ASSERT_TRUE(QDir().mkpath(path));
+                  },
+                  "folder", false},
+    // Replacing it would take the pipe from whoever uses it.
+    UnsavableCase{"what is now a named pipe", "pipe",
+                  [](UnsavableFileTest&, const QString& path) {
+                      ASSERT_TRUE(QFile::remove(path));
+                      ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                  },
+                  "not a regular file"},
+    // A copy of /dev/zero's node: replacing the real one would break
+    // the machine.
+    UnsavableCase{"what is now a device", "zero",
+                  [](UnsavableFileTest& t, const QString& path) {
+                      ASSERT_TRUE(QFile::remove(path));
+                      if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600,
+                                  makedev(1, 5)) != 0) {
+                          t.Skip("making a device node needs root");
+                      }
+                  },
+                  "not a regular file"},
+};
+
+// Each case through Save, and through Save As where the dialog can name it.
+std::vector<std::tuple<UnsavableCase, SaveWay>> UnsavableParams() {
+    std::vector<std::tuple<UnsavableCase, SaveWay>> params;
+    for (const UnsavableCase& c : kUnsavableCases) {
+        params.emplace_back(c, SaveWay::Save);
+        if (c.inDialog) params.emplace_back(c, SaveWay::SaveAs);
     }
-    EXPECT_EQ(ContentOf(plainFile), "not a folder");
-    EXPECT_EQ(QDir(m_files.path()).entryList(QDir::Files).size(), 2);
+    return params;
 }
 
-TEST_F(FileCommandsTest, SavingToAFolderIsRefused) {
-    const QString folder = FilePath("folder.quil");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const ModalSeen seen = ExpectModal(
-        [&] { EXPECT_FALSE(Frame()->GetActiveDocument()->OnSaveDocument(folder.toStdString())); });
-    EXPECT_THAT(seen.text, HasSubstr(folder.toStdString()));
-    EXPECT_THAT(seen.text, HasSubstr("folder"));
-    EXPECT_TRUE(QFileInfo(folder).isDir());
-}
+INSTANTIATE_TEST_SUITE_P(Cases, UnsavableFileTest, ::testing::ValuesIn(UnsavableParams()),
+                         [](const auto& info) {
+                             return CaseName(std::get<0>(info.param).what) +
+                                    (std::get<1>(info.param) == SaveWay::Save ? "ThroughSave"
+                                                                              : "ThroughSaveAs");
+                         });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The recent-file list: its order, its limit and no duplicates, on its own
-// and as the application keeps it; choosing an entry through the routing, and
-// an entry whose file has gone.
+// and as the application keeps it; choosing an entry through the routing.
+// Entries whose files can no longer be opened are with the other files that
+// cannot be opened, in file_commands_test.cpp.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@ using quil::test::ExpectModal;
 using quil::test::ExpectNoModal;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace {
@@ -85,22 +85,6 @@ TEST_F(RecentFilesTest, ChoosingAnEntryOpensItAndMovesItToTheFront) {
     EXPECT_EQ(Title(), "a.txt - Quil");
     EXPECT_EQ(Frame()->GetActiveDocument()->GetPathName(), p[0]);
     EXPECT_THAT(RecentFiles(), ElementsAre(p[0], p[2], p[1]));
-}
-
-TEST_F(RecentFilesTest, AnEntryWhoseFileHasGoneIsReportedAndDropped) {
-    const auto p = OpenEach({"a.txt", "gone.txt", "c.txt"});
-    ASSERT_TRUE(QFile::remove(QString::fromStdString(p[1])));
-    TypeAndCompute();
-    const auto before = FormTexts();
-
-    const quil::test::ModalSeen seen =
-        ExpectModal([&] { EXPECT_TRUE(Route(ID_FILE_MRU_FILE1 + 1)); });
-    EXPECT_EQ(seen.title, "Quil");
-    EXPECT_THAT(seen.text, HasSubstr(p[1]));
-    EXPECT_THAT(seen.text, HasSubstr("does not exist"));
-    EXPECT_THAT(RecentFiles(), ElementsAre(p[2], p[0]));
-    EXPECT_EQ(Title(), "c.txt - Quil");
-    EXPECT_EQ(FormTexts(), before);
 }
 
 TEST_F(RecentFilesTest, EntriesPastTheEndOfTheListDoNothing) {

@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QTimer>
+#include <optional>
 
 #include "app/quil_doc.h"
 #include "calc/bridge_solver.h"
@@ -15,12 +17,16 @@
 #include "platform/standard_ids.h"
 #include "platform/wnd.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/hang_guard.h"
 #include "tests/support/modal.h"
+#include "tests/support/read_only_path.h"
+#include "tests/support/unprivileged_file_access.h"
 
 using quil::test::ExpectModal;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 namespace {
 
@@ -63,16 +69,53 @@ TEST_F(StartupTest, NoArgumentShowsAnUntitledDocumentWithTheFormAtItsInitialValu
     EXPECT_THAT(RecentFiles(), IsEmpty());
 }
 
-TEST_F(StartupTest, AFileArgumentOpensThatFileAsTheDocument) {
-    const QString path = MakeFile("bridge notes.txt", "kept as it is\n");
-    ASSERT_TRUE(StartQuietly({path.toStdString()}));
+struct OpenableCase {
+    const char* what;
+    // Makes the file in `folder`; its absolute path.
+    QString (*make)(const QString& folder);
+
+    friend void PrintTo(const OpenableCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class FileArgumentTest : public AppFixture, public ::testing::WithParamInterface<OpenableCase> {};
+
+TEST_P(FileArgumentTest, OpensThatFileAsTheDocument) {
+    const QString path = GetParam().make(m_files.path());
+    const FileState state = StateOf(path);
+    {
+        const quil::test::HangGuard guard(std::string("starting with ") + GetParam().what);
+        ASSERT_TRUE(StartQuietly({path.toStdString()}));
+    }
     EXPECT_TRUE(Frame()->GetWidget()->isVisible());
-    EXPECT_EQ(Title(), "bridge notes.txt - Quil");
+    EXPECT_EQ(Title(), QFileInfo(path).fileName().toStdString() + " - Quil");
     EXPECT_EQ(Frame()->GetActiveDocument()->GetPathName(), path.toStdString());
     EXPECT_EQ(FormTexts(), InitialFormTexts());
-    EXPECT_EQ(ContentOf(path), "kept as it is\n");
+    EXPECT_EQ(StateOf(path), state);
     EXPECT_THAT(RecentFiles(), ElementsAre(path.toStdString()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileArgumentTest,
+    ::testing::Values(OpenableCase{"a text file",
+                                   [](const QString& folder) {
+                                       const QString path = folder + "/bridge notes.txt";
+                                       QFile file(path);
+                                       EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+                                       file.write("kept as it is\n");
+                                       return path;
+                                   }},
+                      // Nothing ever writes into it.
+                      OpenableCase{"a named pipe",
+                                   [](const QString& folder) {
+                                       const QString path = folder + "/pipe";
+                                       EXPECT_EQ(::mkfifo(QFile::encodeName(path), 0600), 0);
+                                       return path;
+                                   }},
+                      OpenableCase{"a device without end",
+                                   [](const QString&) { return QStringLiteral("/dev/zero"); }}),
+    [](const auto& info) {
+        return info.index == 0 ? "TextFile" : info.index == 1 ? "NamedPipe" : "DeviceWithoutEnd";
+    });
 
 TEST_F(StartupTest, ARelativeFileArgumentIsKeptAsAnAbsolutePath) {
     const QString path = MakeFile("relative.quil");
@@ -90,16 +133,20 @@ TEST_F(StartupTest, AnOptionMarkerLetsAFileNameStartWithADash) {
     const QString path = MakeFile("-dash");
     const QString previous = QDir::currentPath();
     QDir::setCurrent(m_files.path());
+    testing::internal::CaptureStderr();
     const bool started = StartQuietly({"--unknown-option", "--", "-dash"});
+    const std::string told = testing::internal::GetCapturedStderr();
     QDir::setCurrent(previous);
     ASSERT_TRUE(started);
+    EXPECT_THAT(told, HasSubstr(QCoreApplication::applicationName().toStdString() +
+                                ": unknown option --unknown-option ignored; see --help\n"));
     EXPECT_EQ(Title(), "-dash - Quil");
     EXPECT_EQ(Frame()->GetActiveDocument()->GetPathName(), path.toStdString());
 }
 
 struct UnopenableCase {
     const char* name;
-    bool makeFolder;
+    enum { Missing, Folder, Unreadable } kind;
     const char* reason;
 
     friend void PrintTo(const UnopenableCase& c, std::ostream* os) { *os << c.name; }
@@ -111,12 +158,28 @@ class UnopenableStartupTest : public AppFixture,
 TEST_P(UnopenableStartupTest, ReportsTheFileAndEndsWithNoWindow) {
     const UnopenableCase& c = GetParam();
     const QString path = FilePath(c.name);
-    if (c.makeFolder) {
+    if (c.kind == UnopenableCase::Folder) {
         ASSERT_TRUE(QDir().mkpath(path));
     }
+    if (c.kind == UnopenableCase::Unreadable) {
+        MakeFile(c.name, "kept as it is");
+        // Reachable by others, but not readable by them.
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
+        ASSERT_TRUE(QFile::setPermissions(m_files.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ExeOwner | QFile::ReadGroup |
+                                                              QFile::ExeGroup | QFile::ReadOther |
+                                                              QFile::ExeOther));
+    }
+    const FileState state = StateOf(path);
 
     bool started = true;
-    const quil::test::ModalSeen seen = ExpectModal([&] { started = Start({path.toStdString()}); });
+    quil::test::ModalSeen seen;
+    {
+        std::optional<quil::test::UnprivilegedFileAccess> ordinary;
+        if (c.kind == UnopenableCase::Unreadable) ordinary.emplace();
+        if (ordinary && !ordinary->Active()) GTEST_SKIP() << "no way to give up root's file access";
+        seen = ExpectModal([&] { started = Start({path.toStdString()}); });
+    }
     EXPECT_FALSE(started);
     EXPECT_EQ(seen.title, "Quil");
     EXPECT_THAT(seen.text, HasSubstr(path.toStdString()));
@@ -125,14 +188,20 @@ TEST_P(UnopenableStartupTest, ReportsTheFileAndEndsWithNoWindow) {
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
     EXPECT_FALSE(AnyWindowShown());
     EXPECT_THAT(RecentFiles(), IsEmpty());
+    EXPECT_EQ(StateOf(path), state);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnopenableStartupTest,
-                         ::testing::Values(UnopenableCase{"missing.quil", false, "does not exist"},
-                                           UnopenableCase{"a folder", true, "folder"}),
-                         [](const auto& info) {
-                             return std::string(info.param.makeFolder ? "Folder" : "MissingFile");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnopenableStartupTest,
+    ::testing::Values(UnopenableCase{"missing.quil", UnopenableCase::Missing, "does not exist"},
+                      UnopenableCase{"a folder", UnopenableCase::Folder, "folder"},
+                      UnopenableCase{"unreadable.quil", UnopenableCase::Unreadable,
+                                     "Permission denied"}),
+    [](const auto& info) {
+        return std::string(info.param.kind == UnopenableCase::Missing  ? "MissingFile"
+                           : info.param.kind == UnopenableCase::Folder ? "Folder"
+                                                                       : "UnreadableFile");
+    });
 
 TEST_F(StartupTest, ExitClosesTheMainWindowEndsTheLoopAndStoresTheRecentFiles) {
     const QString first = MakeFile("first.txt");
@@ -163,23 +232,117 @@ TEST_F(StartupTest, ExitClosesTheMainWindowEndsTheLoopAndStoresTheRecentFiles) {
               "[Recent%20File%20List]\nFile1=" + second + "\nFile2=" + first + "\n");
 }
 
-TEST_F(StartupTest, TheRecentFilesOfAnEarlierRunAreReadBackUpToTheirLimit) {
+// A settings file left by an earlier run, by hand or by a crash: start-up
+// goes on, keeps what is a path of the list, and mends the list, which is
+// what the exit then stores.
+struct StoredListCase {
+    const char* what;
+    QByteArray stored;
+    std::vector<std::string> read;
+
+    friend void PrintTo(const StoredListCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class StoredListTest : public AppFixture, public ::testing::WithParamInterface<StoredListCase> {
+protected:
+    // The recent-file list as the settings file holds it, File1 first; fails
+    // the test when its entries are not File1 to FileN.
+    std::vector<std::string> StoredList() const {
+        QSettings stored(SettingsFile(), QSettings::IniFormat);
+        stored.beginGroup("Recent File List");
+        std::vector<std::string> list;
+        QStringList keys;
+        for (int i = 1; stored.contains(QString("File%1").arg(i)); ++i) {
+            keys << QString("File%1").arg(i);
+            list.push_back(stored.value(keys.back()).toString().toStdString());
+        }
+        EXPECT_EQ(stored.childKeys(), keys);
+        return list;
+    }
+};
+
+TEST_P(StoredListTest, StartsAndStoresTheMendedList) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsFile()).absolutePath()));
     {
-        QSettings earlier("Local AppWizard-Generated Applications", "Quil");
-        earlier.beginGroup("Recent File List");
-        for (int i = 1; i <= 6; ++i)
-            earlier.setValue(QString("File%1").arg(i), QString("/r/%1").arg(i));
-        earlier.setValue("File2", "");
+        QFile file(SettingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GetParam().stored);
     }
     ASSERT_TRUE(StartQuietly());
-    EXPECT_THAT(RecentFiles(), ElementsAre("/r/1", "/r/3", "/r/4"));
-    m_app->CloseAllDocuments();
-    m_app->ExitInstance();
+    EXPECT_EQ(Title(), "Untitled - Quil");
+    EXPECT_EQ(RecentFiles(), GetParam().read);
 
-    QSettings stored(SettingsFile(), QSettings::IniFormat);
-    stored.beginGroup("Recent File List");
-    EXPECT_THAT(stored.childKeys(), ElementsAre("File1", "File2", "File3"));
-    EXPECT_EQ(stored.value("File3").toString(), "/r/4");
+    // The run's own file goes first; the list keeps four.
+    const QString added = MakeFile("added.txt");
+    ASSERT_TRUE(Open(added));
+    std::vector<std::string> expected{added.toStdString()};
+    for (const std::string& path : GetParam().read) {
+        if (expected.size() < 4) expected.push_back(path);
+    }
+    EXPECT_EQ(RecentFiles(), expected);
+    m_app->CloseAllDocuments();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(m_app->ExitInstance(), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("recent-file list")));
+    EXPECT_EQ(StoredList(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredListTest,
+    ::testing::Values(
+        StoredListCase{"more than four, one empty",
+                       "[Recent%20File%20List]\nFile1=/r/1\nFile2=\nFile3=/r/3\nFile4=/r/4\n"
+                       "File5=/r/5\nFile6=/r/6\n",
+                       {"/r/1", "/r/3", "/r/4"}},
+        StoredListCase{"the same path twice",
+                       "[Recent%20File%20List]\nFile1=/r/a\nFile2=/r/b\nFile3=/r/a\n",
+                       {"/r/a", "/r/b"}},
+        StoredListCase{"one path spelt two ways",
+                       "[Recent%20File%20List]\nFile1=/r/./a\nFile2=/r/x/../a\nFile3=//r/b/\n",
+                       {"/r/a", "/r/b"}},
+        StoredListCase{"values that are not paths",
+                       "[Recent%20File%20List]\nFile1=/r/1\nFile2=@Variant(\\0\\0\\0\\x1a\\0\\0\\0"
+                       "\\x1\\0\\0\\0\\x2)\nFile3=/r/3, /r/4\nFile4=/r/5\n",
+                       {"/r/1", "/r/5"}},
+        StoredListCase{"binary garbage", QByteArray("\x00\xff\xfe\x01[[\n=\n\x7f", 11), {}},
+        StoredListCase{"a file cut short",
+                       "[Recent%20File%20List]\nFile1=/r/1\nFile2=\"/r/2",
+                       {"/r/1", "/r/2"}},
+        StoredListCase{"garbled lines",
+                       "[Recent%20File%20List]\nFile1=/r/1\n=\n\x01\x02\nFile2\n[\nFile3=/r/3\n",
+                       {"/r/1"}}),
+    [](const auto& info) { return CaseName(info.param.what); });
+
+TEST_F(StartupTest, SettingsThatCannotBeStoredAreReportedOnceAtExit) {
+    const QString folder = QFileInfo(SettingsFile()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray stored = "[Recent%20File%20List]\nFile1=/r/1\n";
+    {
+        QFile file(SettingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(stored);
+    }
+    const quil::test::ReadOnlyPath lockedFile(SettingsFile());
+    const quil::test::ReadOnlyPath lockedFolder(folder);
+    if (!lockedFile.Refuses() || !lockedFolder.Refuses())
+        GTEST_SKIP() << "running as root where files cannot be made immutable";
+
+    ASSERT_TRUE(StartQuietly());
+    EXPECT_THAT(RecentFiles(), ElementsAre("/r/1"));
+    ASSERT_TRUE(Open(MakeFile("added.txt")));
+    m_app->CloseAllDocuments();
+    testing::internal::CaptureStderr();
+    {
+        const quil::test::HangGuard guard("storing the settings in a read-only folder");
+        EXPECT_EQ(m_app->ExitInstance(), 0);
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string line = QCoreApplication::applicationName().toStdString() +
+                             ": cannot store the recent-file list in " +
+                             SettingsFile().toStdString() + "\n";
+    EXPECT_THAT(err, HasSubstr(line));
+    EXPECT_EQ(err.find(line), err.rfind(line)) << "said more than once";
+    EXPECT_EQ(StateOf(SettingsFile()).content, stored);
 }
 
 TEST_F(StartupTest, TheApplicationIsNamedByItsTitleString) {
@@ -208,28 +371,52 @@ TEST(DocumentStringTest, SplitsResource128IntoItsSevenFields) {
     }
 }
 
-TEST(CommandLineInfoTest, TheFirstFileNameOpensAndOptionsAreSkipped) {
+TEST(CommandLineInfoTest, TheFirstFileNameOpensAndWhatIsLeftOutIsToldOnStandardError) {
     struct Case {
         std::vector<std::string> arguments;
         CCommandLineInfo::ShellCommand command;
         const char* fileName;
+        std::vector<std::string> told;
     };
     const Case cases[] = {
-        {{}, CCommandLineInfo::FileNew, ""},
-        {{"a.txt"}, CCommandLineInfo::FileOpen, "a.txt"},
-        {{"-x", "a.txt", "b.txt"}, CCommandLineInfo::FileOpen, "a.txt"},
-        {{"--", "-a"}, CCommandLineInfo::FileOpen, "-a"},
-        {{"-"}, CCommandLineInfo::FileOpen, "-"},
-        {{"--verbose"}, CCommandLineInfo::FileNew, ""},
+        {{}, CCommandLineInfo::FileNew, "", {}},
+        {{"a.txt"}, CCommandLineInfo::FileOpen, "a.txt", {}},
+        {{"-x", "a.txt", "b.txt"},
+         CCommandLineInfo::FileOpen,
+         "a.txt",
+         {"unknown option -x ignored; see --help",
+          "only the first file is opened; ignoring b.txt"}},
+        {{"a.txt", "b c.txt", "d.txt"},
+         CCommandLineInfo::FileOpen,
+         "a.txt",
+         {"only the first file is opened; ignoring b c.txt",
+          "only the first file is opened; ignoring d.txt"}},
+        {{"--", "-a"}, CCommandLineInfo::FileOpen, "-a", {}},
+        {{"-"}, CCommandLineInfo::FileOpen, "-", {}},
+        {{"--verbose"},
+         CCommandLineInfo::FileNew,
+         "",
+         {"unknown option --verbose ignored; see --help"}},
+        {{"--frobnicate", "--", "--frobnicate"},
+         CCommandLineInfo::FileOpen,
+         "--frobnicate",
+         {"unknown option --frobnicate ignored; see --help"}},
     };
     AfxSetResources(QuilResources());
+    const std::string program = QCoreApplication::applicationName().toStdString();
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
         CQuilApp app;
         app.m_arguments = c.arguments;
         CCommandLineInfo info;
+        testing::internal::CaptureStderr();
         app.ParseCommandLine(info);
-        EXPECT_EQ(info.m_nShellCommand, c.command) << testing::PrintToString(c.arguments);
-        EXPECT_EQ(info.m_strFileName, c.fileName) << testing::PrintToString(c.arguments);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(info.m_nShellCommand, c.command);
+        EXPECT_EQ(info.m_strFileName, c.fileName);
+        std::string expected;
+        for (const std::string& line : c.told) expected += program + ": " + line + "\n";
+        EXPECT_EQ(told, expected);
     }
 }
 

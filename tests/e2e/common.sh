@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # Sourced by the end-to-end scripts that run the program on a display: a work
 # folder for its settings and runtime files, gone at exit with the program
-# ($pid) if it is still running; a count of failures; and bounded waits on the
-# windows of process $pid, so that a program that hangs fails the test.
+# ($pid) if it is still running; a count of failures; bounded waits on the
+# windows of process $pid, so that a program that hangs fails the test; and a
+# start of $quil that closes its window again.
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 work=$(mktemp -d)
@@ -86,6 +87,27 @@ wait_exit() {
 # as the user's click on the window would.
 focus() {
     xdotool windowfocus --sync "$1"
+}
+
+# Starts $quil with arguments $2..., waits for its window titled $1, closes it
+# with $close_window and expects exit status 0. What the program wrote on
+# standard error is left in $work/stderr, and passed on.
+# shellcheck disable=SC2154  # $quil and $close_window come from the sourcing script
+open_and_close() {
+    local title=$1
+    shift
+    "$quil" "$@" 2>"$work/stderr" &
+    pid=$!
+    local window
+    if window=$(wait_window "$title"); then
+        "$close_window" "$window" || fail "could not ask \"$title\" to close"
+    else
+        fail "no window \"$title\" for: quil $*"
+    fi
+    local status=0
+    wait_exit || status=$?
+    [ "$status" -eq 0 ] || fail "quil $* ended with status $status after its window closed"
+    cat "$work/stderr" >&2
 }
 
 # The last line: whether every check of script $1 passed, and its status.

@@ -10,24 +10,6 @@ close_window=$2
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/common.sh"
 
-# Starts quil with arguments $2..., waits for the window titled $1, closes it
-# and expects exit status 0.
-open_and_close() {
-    local title=$1
-    shift
-    "$quil" "$@" &
-    pid=$!
-    local window
-    if window=$(wait_window "$title"); then
-        "$close_window" "$window" || fail "could not ask \"$title\" to close"
-    else
-        fail "no window \"$title\" for: quil $*"
-    fi
-    local status=0
-    wait_exit || status=$?
-    [ "$status" -eq 0 ] || fail "quil $* ended with status $status after its window closed"
-}
-
 open_and_close "Untitled - Quil"
 
 document=$work/bridge.txt

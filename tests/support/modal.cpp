@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <set>
+#include <string>
 
 namespace quil::test {
 namespace {
@@ -109,9 +110,15 @@ void PressDefaultButton(QWidget* modal) {
 
 ModalSeen ExpectModal(const std::function<void()>& action,
                       const std::function<void(QWidget*)>& answer) {
+    return ExpectModalsInTurn(action, {answer}).front();
+}
+
+std::vector<ModalSeen> ExpectModalsInTurn(
+    const std::function<void()>& action,
+    const std::vector<std::function<void(QWidget*)>>& answers) {
     const std::set<const QWidget*> before = ModalsUp();
-    ModalSeen seen;
-    bool came = false;
+    std::vector<ModalSeen> seen(answers.size());
+    std::size_t came = 0;
     QPointer<QWidget> answered;
     QDeadlineTimer stuckAfter;
 
@@ -120,33 +127,43 @@ ModalSeen ExpectModal(const std::function<void()>& action,
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || before.count(modal)) return;
-        if (!came) {
-            came = true;
-            answered = modal;
-            seen = Record(modal);
-            poll.stop();
-            if (answer) {
-                answer(modal);
-            } else {
-                PressDefaultButton(modal);
+        if (modal == answered) {
+            if (stuckAfter.hasExpired()) {
+                ADD_FAILURE() << "the modal window \"" << seen[came - 1].title
+                              << "\" stayed up after its answer";
+                Dismiss(modal);
             }
-            stuckAfter.setRemainingTime(kStuckMs);
-            poll.start();
             return;
         }
-        if (modal != answered) {
-            ADD_FAILURE() << "a second modal window came: \"" << modal->windowTitle().toStdString()
+        // A window over the one answered last, rather than after it.
+        const bool nested = answered && answered->isVisible();
+        if (nested || came == answers.size()) {
+            ADD_FAILURE() << "a further modal window came: \"" << modal->windowTitle().toStdString()
                           << "\"";
             Dismiss(modal);
-        } else if (stuckAfter.hasExpired()) {
-            ADD_FAILURE() << "the modal window \"" << seen.title << "\" stayed up after its answer";
-            Dismiss(modal);
+            return;
         }
+        answered = modal;
+        seen[came] = Record(modal);
+        const std::function<void(QWidget*)>& answer = answers[came];
+        ++came;
+        poll.stop();
+        if (answer) {
+            answer(modal);
+        } else {
+            PressDefaultButton(modal);
+        }
+        stuckAfter.setRemainingTime(kStuckMs);
+        poll.start();
     });
     poll.start();
     action();
     poll.stop();
-    if (!came) ADD_FAILURE() << "no modal window came";
+    if (came < answers.size()) {
+        ADD_FAILURE() << (came == 0 ? std::string("no modal window came")
+                                    : "only " + std::to_string(came) + " of " +
+                                          std::to_string(answers.size()) + " modal windows came");
+    }
     return seen;
 }
 

@@ -24,6 +24,12 @@ struct ModalSeen {
 ModalSeen ExpectModal(const std::function<void()>& action,
                       const std::function<void(QWidget*)>& answer = {});
 
+// Runs action; expects modal windows to come up one after another during it, as many as there
+// are answers, each answered by its own (an empty one presses the default/first button); fails
+// the test when fewer came, or more. What each showed, in turn.
+std::vector<ModalSeen> ExpectModalsInTurn(
+    const std::function<void()>& action, const std::vector<std::function<void(QWidget*)>>& answers);
+
 // Runs action and fails the test when any modal window comes up (and closes it so the test cannot
 // hang).
 void ExpectNoModal(const std::function<void()>& action);
