@@ -232,9 +232,8 @@ void CWinApp::SaveStdProfileSettings() const {
     // of this run would otherwise be lost without a trace.
     settings.sync();
     if (settings.status() == QSettings::AccessError) {
-        std::fprintf(stderr, "%s: cannot store the recent-file list in %s\n",
-                     QCoreApplication::applicationName().toLocal8Bit().constData(),
-                     QFile::encodeName(settings.fileName()).constData());
+        AfxPrintNotice("cannot store the recent-file list in " +
+                       QFile::encodeName(settings.fileName()).toStdString());
     }
 }
 
@@ -335,6 +334,12 @@ CWinApp* AfxGetApp() { return g_app; }
 int AfxMessageBox(std::string_view text, unsigned type) {
     // A window of no widget of its own puts the box over the main window.
     return CWnd().MessageBox(text, nullptr, type);
+}
+
+void AfxPrintNotice(std::string_view line) {
+    std::fprintf(stderr, "%s: %.*s\n",
+                 QCoreApplication::applicationName().toLocal8Bit().constData(),
+                 static_cast<int>(line.size()), line.data());
 }
 
 int AfxWinMain(int argc, char** argv) {

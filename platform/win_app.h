@@ -135,6 +135,10 @@ CWinApp* AfxGetApp();
 // captioned with the application title.
 int AfxMessageBox(std::string_view text, unsigned type);
 
+// One line on standard error after the program's name, for what the user
+// should know but need not answer: the program goes on.
+void AfxPrintNotice(std::string_view line);
+
 // The program: --help and --version (from the resources' version record)
 // print and return 0; with no display to show windows on, one line on
 // standard error and 1; otherwise the application's run, returning its exit

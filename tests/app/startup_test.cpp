@@ -113,9 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    }},
                       OpenableCase{"a device without end",
                                    [](const QString&) { return QStringLiteral("/dev/zero"); }}),
-    [](const auto& info) {
-        return info.index == 0 ? "TextFile" : info.index == 1 ? "NamedPipe" : "DeviceWithoutEnd";
-    });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(StartupTest, ARelativeFileArgumentIsKeptAsAnAbsolutePath) {
     const QString path = MakeFile("relative.quil");
