@@ -1,8 +1,9 @@
 #pragma once
 
-// Command-line options that carry a number. The text is read in full, in the
-// C locale whatever the user's, and anything that is not a finite number is
-// refused with a message naming the option.
+// Command-line options that carry a number. The text is read by the rule the
+// form's edits follow (in full, in the C locale whatever the user's, blanks
+// around allowed), and anything that is not a finite number is refused with a
+// message naming the option.
 
 #include <string>
 

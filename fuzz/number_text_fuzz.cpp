@@ -17,7 +17,10 @@
 #include <string_view>
 
 #include "fuzz/fuzz_input.h"
-#include "platform/number_text.h"
+#include "calc/number_text.h"
+
+using quil::FormatGeneralNumber;
+using quil::ParseNumber;
 
 namespace {
 

@@ -5,8 +5,11 @@
 #include <QScrollArea>
 #include <QWidget>
 
-#include "number_text.h"
+#include "calc/number_text.h"
 #include "wnd.h"
+
+using quil::FormatGeneralNumber;
+using quil::ParseNumber;
 
 namespace {
 

@@ -164,7 +164,7 @@ TEST(QuilCalc, RefusesValuesThatAreNotNumbers) {
         {"load --dialOffset3 nan", "--dialOffset3: \"nan\" is not a number"},
         {"coax --lengthFeet 12ft", "--lengthFeet: \"12ft\" is not a number"},
         {"coax --openReactance inf", "--openReactance: \"inf\" is not a number"},
-        {"coax --frequencyMhz 1e999", "--frequencyMhz: \"1e999\" is out of range"},
+        {"coax --frequencyMhz 1e999", "--frequencyMhz: \"1e999\" is not a number"},
         {"coax --shortResistance=", "--shortResistance:"},
     };
     for (const auto& refusal : refusals) {
@@ -174,6 +174,16 @@ TEST(QuilCalc, RefusesValuesThatAreNotNumbers) {
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
     }
+}
+
+// The form's edits take blanks around a number and read a value too small
+// for a double as zero; the options read by the same rule.
+TEST(QuilCalc, ReadsNumbersAsTheFormDoes) {
+    const Outcome run = QuilCalc("coax \"--frequencyMhz= 7.15 \" --lengthFeet 1e-400 --json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["velocityFactor"].get<double>(), 0.0);
+    EXPECT_EQ(json["zoMagnitudeText"], " 49.14");
 }
 
 TEST(QuilCalc, RefusesAMissingCommandOrAnUnknownOption) {

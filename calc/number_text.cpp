@@ -1,10 +1,11 @@
-#include "number_text.h"
+#include "calc/number_text.h"
 
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 
+namespace quil {
 namespace {
 
 bool IsBlank(char c) {
@@ -46,3 +47,5 @@ bool ParseNumber(const std::string& text, double& value) {
     value = parsed;
     return true;
 }
+
+}  // namespace quil

@@ -1,4 +1,4 @@
-// The exchange's number texts on their own: what the general form writes
+// The number texts on their own: what the general form writes
 // reads back, up to the largest double.
 
 #include <cmath>
@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/number_text.h"
+#include "calc/number_text.h"
+
+using quil::FormatGeneralNumber;
+using quil::ParseNumber;
 
 namespace {
 

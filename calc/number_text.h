@@ -1,9 +1,12 @@
 #pragma once
-// The number texts of the data exchange, apart from any widget: the general
-// form a double is written in, and the reading of an edit's text as a finite
-// double. Both use the C locale whatever the user's, and need no Qt.
+
+// The number texts that the form's edits and quil-calc's options share: the
+// general form a double is written in, and the one rule by which a typed text
+// reads as a finite double. Both use the C locale whatever the user's.
 
 #include <string>
+
+namespace quil {
 
 // The general number form with at most 15 significant digits, as "%.15g"
 // writes it in the C locale: 300, 7.15, -11.2, 1e-05. The few largest doubles,
@@ -12,6 +15,9 @@
 std::string FormatGeneralNumber(double value);
 
 // A finite double written in the C locale, with blanks allowed around it.
-// Hexadecimal forms, infinities, NaNs and overflowing values are refused;
+// A value too small for a double reads as a zero of its sign. Hexadecimal
+// forms, infinities, NaNs and overflowing values are refused;
 // value is set only when the text is accepted.
 bool ParseNumber(const std::string& text, double& value);
+
+}  // namespace quil
