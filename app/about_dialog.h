@@ -3,7 +3,7 @@
 // application icon, "Quil Version 2.0", a notice line and OK. OK, Escape and
 // the close box end it; it has no fields.
 
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 class CAboutDialog : public CDialog {
 public:

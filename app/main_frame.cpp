@@ -37,9 +37,10 @@ bool CMainFrame::PreCreateWindow(CREATESTRUCT& cs) { return CFrameWnd::PreCreate
 int CMainFrame::OnCreate(CREATESTRUCT* cs) {
     if (CFrameWnd::OnCreate(cs) == -1) return -1;
 
+    // Qt's toolbar draws the border below it, shows its gripper once docking
+    // is enabled and sizes itself to its place.
     if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT,
-                               WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS |
-                                   CBRS_FLYBY | CBRS_SIZE_DYNAMIC) ||
+                               WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS | CBRS_FLYBY) ||
         !m_wndToolBar.LoadToolBar(IDR_MAINFRAME)) {
         return -1;
     }

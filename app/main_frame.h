@@ -4,9 +4,9 @@
 // status bar for its whole life, and hands the help commands to the
 // platform's help operations.
 
-#include "platform/frame_wnd.h"
-#include "platform/status_bar.h"
-#include "platform/tool_bar.h"
+#include "platform/docview/frame_wnd.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/tool_bar.h"
 
 class CMainFrame : public CFrameWnd {
 public:

@@ -7,10 +7,10 @@
 #include "app/quil_doc.h"
 #include "coax/coax_dialog.h"
 #include "form/quil_view.h"
-#include "platform/command_line_info.h"
-#include "platform/doc_template.h"
-#include "platform/standard_ids.h"
-#include "platform/wnd.h"
+#include "platform/core/standard_ids.h"
+#include "platform/docview/doc_template.h"
+#include "platform/ui/wnd.h"
+#include "platform/winapp/command_line_info.h"
 #include "res/resource.h"
 
 const CCmdTarget::MessageEntry CQuilApp::messageEntries[] = {
@@ -39,8 +39,8 @@ bool CQuilApp::InitInstance() {
     ParseCommandLine(cmdInfo);
     if (!ProcessShellCommand(cmdInfo)) return false;
 
-    m_pMainWnd->ShowWindow(SW_SHOW);
-    m_pMainWnd->UpdateWindow();
+    AfxGetMainWnd()->ShowWindow(SW_SHOW);
+    AfxGetMainWnd()->UpdateWindow();
     return true;
 }
 

@@ -4,7 +4,7 @@
 // CQuilView on resource 128), carries out the command line and shows the
 // main window. Its command table answers New, Open, CoaxZ and About.
 
-#include "platform/win_app.h"
+#include "platform/winapp/win_app.h"
 
 class CQuilApp : public CWinApp {
 public:

@@ -2,7 +2,7 @@
 // CQuilDoc: the application's document. It carries no content: saving
 // writes an empty file and opening reads nothing.
 
-#include "platform/document.h"
+#include "platform/docview/document.h"
 
 class CQuilDoc : public CDocument {
 public:

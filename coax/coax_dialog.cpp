@@ -1,6 +1,6 @@
 #include "coax/coax_dialog.h"
 
-#include "platform/data_exchange.h"
+#include "platform/ui/data_exchange.h"
 #include "res/resource.h"
 
 CCoaxDialog::CCoaxDialog(CWnd* parent) : CDialog(IDD_COAX, parent) {}

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calc/coax_line.h"
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 class CCoaxDialog : public CDialog {
 public:

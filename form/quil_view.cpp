@@ -1,7 +1,7 @@
 #include "form/quil_view.h"
 
-#include "platform/data_exchange.h"
-#include "platform/frame_wnd.h"
+#include "platform/docview/frame_wnd.h"
+#include "platform/ui/data_exchange.h"
 #include "res/resource.h"
 
 const CCmdTarget::MessageEntry CQuilView::messageEntries[] = {

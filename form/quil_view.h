@@ -8,7 +8,7 @@
 
 #include "calc/bridge_solver.h"
 #include "calc/impedance.h"
-#include "platform/form_view.h"
+#include "platform/docview/form_view.h"
 
 class CQuilView : public CFormView {
 public:

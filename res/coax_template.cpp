@@ -1,6 +1,5 @@
 #include "res/coax_template.h"
 
-#include "platform/wnd.h"
 #include "res/resource.h"
 
 namespace {

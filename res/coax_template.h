@@ -3,6 +3,6 @@
 // laid out in dialog units of 8-point "MS Sans Serif". Every edit and result
 // field carries the name a screen reader announces for it.
 
-#include "platform/resources.h"
+#include "platform/core/resources.h"
 
 extern const DialogTemplate kCoaxTemplate;

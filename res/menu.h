@@ -2,6 +2,6 @@
 // Menu 128: the main window's menu bar, File, Edit, View and Help, with the
 // shortcut text of each accelerated item after a tab.
 
-#include "platform/resources.h"
+#include "platform/core/resources.h"
 
 extern const MenuTemplate kMainMenu;

@@ -3,11 +3,11 @@
 // the name the windows use for it. Control ids are local to their template,
 // but none repeats, so that any id names one control only.
 
-// The framework's own command, string and pane ids (File commands, recent
-// files, Exit, the title and status texts, the status-bar panes) come with
-// its headers under the same names.
-#include "platform/standard_ids.h"
-#include "platform/status_bar.h"
+// The framework's own command, string, button, bar and pane ids (File
+// commands, recent files, Exit, the title and status texts, OK and Cancel, the
+// toolbar and status bar, the status-bar panes) come with its header under
+// the same names.
+#include "platform/core/standard_ids.h"
 
 // Frame resources (title string, menu, accelerators, toolbar, icon).
 inline constexpr unsigned IDR_MAINFRAME = 128;

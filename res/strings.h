@@ -6,6 +6,6 @@
 
 #include <span>
 
-#include "platform/resources.h"
+#include "platform/core/resources.h"
 
 extern const std::span<const StringResource> kStringTable;

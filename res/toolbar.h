@@ -3,6 +3,6 @@
 // from images/toolbar.bmp (New, Open, Save, Cut, Copy, Paste, Print, About,
 // Context Help).
 
-#include "platform/resources.h"
+#include "platform/core/resources.h"
 
 extern const ToolbarTemplate kMainToolbar;

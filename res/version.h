@@ -2,6 +2,6 @@
 // The version record: what `quil --version` prints and the desktop metadata
 // describe the program with.
 
-#include "platform/resources.h"
+#include "platform/core/resources.h"
 
 extern const VersionInfo kVersionInfo;

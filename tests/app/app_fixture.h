@@ -32,11 +32,11 @@
 #include <vector>
 
 #include "app/quil_app.h"
-#include "platform/document.h"
-#include "platform/frame_wnd.h"
-#include "platform/recent_file_list.h"
-#include "platform/resources.h"
-#include "platform/view.h"
+#include "platform/core/recent_file_list.h"
+#include "platform/core/resources.h"
+#include "platform/docview/document.h"
+#include "platform/docview/frame_wnd.h"
+#include "platform/docview/view.h"
 #include "res/resource.h"
 #include "res/resource_table.h"
 #include "tests/support/controls.h"
@@ -165,9 +165,7 @@ protected:
         return opened;
     }
 
-    CFrameWnd* Frame() const {
-        return m_app ? dynamic_cast<CFrameWnd*>(m_app->m_pMainWnd) : nullptr;
-    }
+    CFrameWnd* Frame() const { return m_app ? dynamic_cast<CFrameWnd*>(AfxGetMainWnd()) : nullptr; }
 
     // Sends a command as a menu item does: into the main frame's routing.
     bool Route(unsigned id) { return Frame()->OnCmdMsg(id, CmdCode::Command); }

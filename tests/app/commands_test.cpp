@@ -9,9 +9,9 @@
 #include <QLineEdit>
 
 #include "calc/coax_line.h"
-#include "platform/dialog_builder.h"
-#include "platform/standard_ids.h"
-#include "platform/wnd.h"
+#include "platform/core/standard_ids.h"
+#include "platform/ui/dialog_builder.h"
+#include "platform/ui/wnd.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/modal.h"
 

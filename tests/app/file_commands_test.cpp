@@ -16,8 +16,8 @@
 #include <optional>
 #include <tuple>
 
-#include "platform/document.h"
-#include "platform/standard_ids.h"
+#include "platform/core/standard_ids.h"
+#include "platform/docview/document.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/hang_guard.h"
 #include "tests/support/modal.h"

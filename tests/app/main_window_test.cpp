@@ -29,12 +29,12 @@
 #include <vector>
 
 #include "calc/bridge_solver.h"
-#include "platform/command_ui.h"
-#include "platform/context_help_mode.h"
-#include "platform/help_engine.h"
-#include "platform/help_viewer.h"
-#include "platform/lock_state_reader.h"
-#include "platform/status_bar.h"
+#include "platform/help/context_help_mode.h"
+#include "platform/help/help_engine.h"
+#include "platform/help/help_viewer.h"
+#include "platform/ui/command_ui.h"
+#include "platform/ui/lock_state_reader.h"
+#include "platform/ui/status_bar.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/fakes.h"
 #include "tests/support/modal.h"
@@ -63,7 +63,7 @@ protected:
         AppFixture::SetUp();
         ASSERT_TRUE(Start());
         AfxSetHelpViewer(&m_viewer);
-        m_app->WriteProfileString("Help", "File", BuiltHelpFile());
+        AfxSetHelpFilePath(BuiltHelpFile());
         StatusBar()->SetLockStateReader(std::make_unique<FakeLockState>(m_lockState));
         QWidget* window = Frame()->GetWidget();
         window->activateWindow();

@@ -6,9 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/document.h"
-#include "platform/recent_file_list.h"
-#include "platform/standard_ids.h"
+#include "platform/core/recent_file_list.h"
+#include "platform/core/standard_ids.h"
+#include "platform/docview/document.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/modal.h"
 

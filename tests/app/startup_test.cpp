@@ -11,11 +11,13 @@
 
 #include "app/quil_doc.h"
 #include "calc/bridge_solver.h"
-#include "platform/command_line_info.h"
-#include "platform/doc_template.h"
-#include "platform/document.h"
-#include "platform/standard_ids.h"
-#include "platform/wnd.h"
+#include "platform/core/notice.h"
+#include "platform/core/standard_ids.h"
+#include "platform/docview/doc_template.h"
+#include "platform/docview/document.h"
+#include "platform/help/help_engine.h"
+#include "platform/ui/wnd.h"
+#include "platform/winapp/command_line_info.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/hang_guard.h"
 #include "tests/support/modal.h"
@@ -136,7 +138,7 @@ TEST_F(StartupTest, AnOptionMarkerLetsAFileNameStartWithADash) {
     const std::string told = testing::internal::GetCapturedStderr();
     QDir::setCurrent(previous);
     ASSERT_TRUE(started);
-    EXPECT_THAT(told, HasSubstr(QCoreApplication::applicationName().toStdString() +
+    EXPECT_THAT(told, HasSubstr(AfxGetProgramName() +
                                 ": unknown option --unknown-option ignored; see --help\n"));
     EXPECT_EQ(Title(), "-dash - Quil");
     EXPECT_EQ(Frame()->GetActiveDocument()->GetPathName(), path.toStdString());
@@ -182,7 +184,6 @@ TEST_P(UnopenableStartupTest, ReportsTheFileAndEndsWithNoWindow) {
     EXPECT_EQ(seen.title, "Quil");
     EXPECT_THAT(seen.text, HasSubstr(path.toStdString()));
     EXPECT_THAT(seen.text, HasSubstr(c.reason));
-    EXPECT_EQ(m_app->m_pMainWnd, nullptr);
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
     EXPECT_FALSE(AnyWindowShown());
     EXPECT_THAT(RecentFiles(), IsEmpty());
@@ -221,7 +222,7 @@ TEST_F(StartupTest, ExitClosesTheMainWindowEndsTheLoopAndStoresTheRecentFiles) {
 
     EXPECT_FALSE(Frame()->GetWidget()->isVisible());
     m_app->CloseAllDocuments();
-    EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
     EXPECT_EQ(m_app->ExitInstance(), 0);
 
     QFile settings(SettingsFile());
@@ -335,12 +336,29 @@ TEST_F(StartupTest, SettingsThatCannotBeStoredAreReportedOnceAtExit) {
         EXPECT_EQ(m_app->ExitInstance(), 0);
     }
     const std::string err = testing::internal::GetCapturedStderr();
-    const std::string line = QCoreApplication::applicationName().toStdString() +
-                             ": cannot store the recent-file list in " +
+    const std::string line = AfxGetProgramName() + ": cannot store the recent-file list in " +
                              SettingsFile().toStdString() + "\n";
     EXPECT_THAT(err, HasSubstr(line));
     EXPECT_EQ(err.find(line), err.rfind(line)) << "said more than once";
     EXPECT_EQ(StateOf(SettingsFile()).content, stored);
+}
+
+TEST_F(StartupTest, TheHelpFileIsTheOneTheSettingsNameElseTheOneInstalledWithTheProgram) {
+    ASSERT_TRUE(StartQuietly());
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString installed = QCoreApplication::applicationDirPath() + "/../share/" + program +
+                              "/help/" + program + ".html";
+    EXPECT_EQ(AfxGetHelpFilePath(), QDir::cleanPath(installed).toStdString());
+    m_app.reset();
+
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsFile()).absolutePath()));
+    {
+        QFile file(SettingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Help]\nFile=/elsewhere/manual.html\n");
+    }
+    ASSERT_TRUE(StartQuietly());
+    EXPECT_EQ(AfxGetHelpFilePath(), "/elsewhere/manual.html");
 }
 
 TEST_F(StartupTest, TheApplicationIsNamedByItsTitleString) {
@@ -401,7 +419,7 @@ TEST(CommandLineInfoTest, TheFirstFileNameOpensAndWhatIsLeftOutIsToldOnStandardE
          {"unknown option --frobnicate ignored; see --help"}},
     };
     AfxSetResources(QuilResources());
-    const std::string program = QCoreApplication::applicationName().toStdString();
+    const std::string program = AfxGetProgramName();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
         CQuilApp app;

@@ -8,14 +8,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "coax/coax_dialog.h"
-#include "platform/resources.h"
-#include "platform/wnd.h"
+#include "platform/core/resources.h"
+#include "platform/ui/wnd.h"
+#include "platform/winapp/win_app.h"
 #include "res/coax_template.h"
 #include "res/resource.h"
 #include "res/resource_table.h"
@@ -51,7 +53,11 @@ constexpr unsigned kEdits[] = {IDC_ZSC_REAL, IDC_ZSC_IMAG, IDC_ZOC_REAL,
 
 class CoaxDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { AfxSetResources(QuilResources()); }
+    // The application names the message boxes, as it does in the program.
+    void SetUp() override {
+        AfxSetResources(QuilResources());
+        m_app = std::make_unique<CWinApp>();
+    }
 
     // Runs a fresh dialog modally and `use` inside its loop; the dialog must
     // close by the end of `use`. Returns what the dialog window showed.
@@ -90,6 +96,7 @@ protected:
 
     void Close() { Click(IDCANCEL); }
 
+    std::unique_ptr<CWinApp> m_app;
     CCoaxDialog* m_dialog = nullptr;
     QWidget* m_modal = nullptr;
     int m_result = 0;

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "form/quil_view.h"
-#include "platform/frame_wnd.h"
+#include "platform/docview/frame_wnd.h"
 #include "res/resource.h"
 #include "res/resource_table.h"
 #include "tests/support/controls.h"

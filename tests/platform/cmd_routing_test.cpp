@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/app_target.h"
-#include "platform/document.h"
-#include "platform/frame_wnd.h"
-#include "platform/view.h"
+#include "platform/docview/document.h"
+#include "platform/docview/frame_wnd.h"
+#include "platform/docview/template_owner.h"
+#include "platform/docview/view.h"
 #include "tests/platform/fixture_windows.h"
 
 namespace {
@@ -134,7 +134,13 @@ const CCmdTarget::MessageEntry RouteFrame::messageEntries[] = {
 const CCmdTarget::MessageMap RouteFrame::messageMap{&CFrameWnd::messageMap,
                                                     RouteFrame::messageEntries};
 
-class RouteApp : public CCmdTarget {
+// An application as the frame sees it; only its command table matters here.
+class RouteApp : public TemplateOwner {
+public:
+    const CRecentFileList* GetRecentFileList() const override { return nullptr; }
+    void AddToRecentFileList(const std::string&) override {}
+    bool DoPromptFileName(std::string&, bool) override { return false; }
+
 protected:
     static const MessageMap messageMap;
     const MessageMap* GetMessageMap() const override { return &messageMap; }
@@ -157,11 +163,9 @@ protected:
     void SetUp() override {
         g_calls.clear();
         AfxSetResources(fixture::Resources());
-        AfxSetAppCmdTarget(&app);
-        CCreateContext context{&view, &document};
+        CCreateContext context{&view, &document, &app};
         ASSERT_TRUE(frame.LoadFrame(0, &context));
     }
-    void TearDown() override { AfxSetAppCmdTarget(nullptr); }
 
     RouteApp app;
     RouteDocument document;
@@ -195,10 +199,13 @@ TEST_F(RoutingTest, CommandNoStopMapsIsNotHandled) {
 }
 
 TEST_F(RoutingTest, WithoutApplicationRoutingEndsAtTheFrame) {
-    AfxSetAppCmdTarget(nullptr);
-    EXPECT_FALSE(frame.OnCmdMsg(103, CmdCode::Command));
-    EXPECT_FALSE(frame.HasCmdHandler(103, CmdCode::Command));
-    EXPECT_TRUE(frame.OnCmdMsg(102, CmdCode::Command));
+    RouteFrame alone;
+    RouteView aloneView;
+    CCreateContext context{&aloneView, &document};
+    ASSERT_TRUE(alone.LoadFrame(0, &context));
+    EXPECT_FALSE(alone.OnCmdMsg(103, CmdCode::Command));
+    EXPECT_FALSE(alone.HasCmdHandler(103, CmdCode::Command));
+    EXPECT_TRUE(alone.OnCmdMsg(102, CmdCode::Command));
 }
 
 TEST_F(RoutingTest, FrameKnowsItsViewAndDocument) {

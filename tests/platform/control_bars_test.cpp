@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/command_ui.h"
-#include "platform/x11_lock_state_reader.h"
+#include "platform/ui/command_ui.h"
+#include "platform/ui/x11_lock_state_reader.h"
 #include "tests/platform/frame_fixture.h"
 
 namespace frame_fixture {

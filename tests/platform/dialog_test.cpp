@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/data_exchange.h"
-#include "platform/dialog.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialog.h"
 #include "tests/platform/fixture_windows.h"
 #include "tests/support/modal.h"
 

@@ -2,7 +2,7 @@
 // Small resource tables of the platform tests' own: a form, two dialogs and
 // the strings they need, with ids that tell the tests what each control is.
 
-#include "platform/resources.h"
+#include "platform/core/resources.h"
 
 namespace fixture {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/data_exchange.h"
-#include "platform/form_view.h"
-#include "platform/frame_wnd.h"
+#include "platform/docview/form_view.h"
+#include "platform/docview/frame_wnd.h"
+#include "platform/ui/data_exchange.h"
 #include "tests/platform/fixture_resources.h"
 
 namespace fixture {

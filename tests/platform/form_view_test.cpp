@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "platform/dialog_builder.h"
+#include "platform/ui/dialog_builder.h"
 #include "tests/platform/fixture_windows.h"
 
 using namespace fixture;

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/command_ui.h"
-#include "platform/win_app.h"
+#include "platform/ui/command_ui.h"
+#include "platform/winapp/win_app.h"
 #include "tests/platform/frame_fixture.h"
 
 namespace frame_fixture {
@@ -84,24 +84,49 @@ TEST_F(FrameMenuTest, TriggeringAnItemRoutesItsCommand) {
     EXPECT_FALSE(m_frame.GetCommandUI().Route(ID_EDIT_COPY));
 }
 
-TEST_F(FrameMenuTest, StatesFollowTheRoutingWhenAMenuShowsAndWhenTheFocusMoves) {
-    ASSERT_FALSE(MenuItem(ID_APP_EXIT)->isEnabled());
-    {
-        // An application object maps Exit from now on.
-        CWinApp app("Fixture");
-        ShowPopup(Popup("&File"));
-        EXPECT_TRUE(MenuItem(ID_APP_EXIT)->isEnabled());
-        ClosePopups();
-    }
-    Control(IDC_NO_TOPIC)->setFocus();
-    ProcessEvents();
-    Control(IDC_WITH_TOPIC)->setFocus();
-    ProcessEvents();
+// A form whose table maps Copy, which nothing else along the routing maps.
+class CopyingView : public CFormView {
+public:
+    CopyingView() : CFormView(IDD_FORM) {}
+
+protected:
+    static const MessageMap messageMap;
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
+
+private:
+    void OnCopy() {}
+    static const MessageEntry messageEntries[];
+};
+const CCmdTarget::MessageEntry CopyingView::messageEntries[] = {
+    OnCommand(ID_EDIT_COPY, &CopyingView::OnCopy),
+};
+const CCmdTarget::MessageMap CopyingView::messageMap{&CFormView::messageMap,
+                                                     CopyingView::messageEntries};
+
+TEST_F(FrameMenuTest, StatesFollowTheRoutingAsSoonAsItChanges) {
+    // This frame has no application: Exit is the application's command.
     EXPECT_FALSE(MenuItem(ID_APP_EXIT)->isEnabled());
+
+    CWinApp app("Fixture");
+    FixtureFrame frame;
+    CopyingView view;
+    CCreateContext context{&view, nullptr, &app};
+    ASSERT_TRUE(frame.LoadFrame(IDR_FRAME, &context));
+    const auto enabled = [&frame](unsigned id) {
+        const std::vector<QAction*> items = frame.GetCommandUI().Items(id);
+        return !items.empty() && items.front()->isEnabled();
+    };
+    EXPECT_TRUE(enabled(ID_APP_EXIT));
+    EXPECT_TRUE(enabled(ID_EDIT_COPY));
+    frame.SetActiveView(nullptr);
+    EXPECT_FALSE(enabled(ID_EDIT_COPY));
+    EXPECT_TRUE(enabled(ID_APP_EXIT));
 }
 
 class RecentFileMenuTest : public FrameServicesTest {
 protected:
+    TemplateOwner* Owner() override { return &m_app; }
+
     void SetUp() override {
         FrameServicesTest::SetUp();
         ASSERT_TRUE(m_files.isValid());

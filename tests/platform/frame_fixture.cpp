@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "platform/command_ui.h"
-#include "platform/help_engine.h"
+#include "platform/help/help_engine.h"
+#include "platform/ui/command_ui.h"
 
 namespace frame_fixture {
 namespace {
@@ -153,8 +153,7 @@ const CCmdTarget::MessageMap FixtureFrame::messageMap{&CFrameWnd::messageMap,
 int FixtureFrame::OnCreate(CREATESTRUCT* cs) {
     if (CFrameWnd::OnCreate(cs) == -1) return -1;
     if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT,
-                               WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS |
-                                   CBRS_FLYBY | CBRS_SIZE_DYNAMIC) ||
+                               WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS | CBRS_FLYBY) ||
         !m_wndToolBar.LoadToolBar(IDR_FRAME)) {
         return -1;
     }
@@ -173,6 +172,7 @@ void FrameServicesTest::SetUp() {
     AfxSetHelpViewer(&m_viewer);
     CCreateContext context;
     context.m_pNewView = &m_view;
+    context.m_pOwner = Owner();
     ASSERT_TRUE(m_frame.LoadFrame(IDR_FRAME, &context));
     m_frame.m_wndStatusBar.SetLockStateReader(
         std::make_unique<quil::test::FakeLockState>(m_lockState));

@@ -15,11 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/form_view.h"
-#include "platform/frame_wnd.h"
-#include "platform/resources.h"
-#include "platform/status_bar.h"
-#include "platform/tool_bar.h"
+#include "platform/core/resources.h"
+#include "platform/docview/form_view.h"
+#include "platform/docview/frame_wnd.h"
+#include "platform/docview/template_owner.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/tool_bar.h"
 #include "tests/support/fakes.h"
 
 class QAction;
@@ -89,6 +90,9 @@ class FrameServicesTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // The application the frame is made for; none unless a test gives one.
+    virtual TemplateOwner* Owner() { return nullptr; }
 
     // The menu-bar popup whose title is `title` (with its ampersand).
     QMenu* Popup(const QString& title) const;

@@ -17,9 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/context_help_mode.h"
-#include "platform/help_engine.h"
-#include "platform/win_app.h"
+#include "platform/help/context_help_mode.h"
+#include "platform/help/help_engine.h"
 #include "tests/platform/frame_fixture.h"
 #include "tests/support/modal.h"
 
@@ -36,7 +35,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("<html><body><h1 id=\"contents\">Contents</h1></body></html>");
         file.close();
-        m_app.WriteProfileString("Help", "File", m_helpFile);
+        AfxSetHelpFilePath(m_helpFile);
     }
 
     void TearDown() override {
@@ -71,7 +70,6 @@ protected:
 
     QTemporaryDir m_folder;
     std::string m_helpFile;
-    CWinApp m_app{"Fixture"};
 };
 
 TEST_F(HelpTest, HelpTopicsShowsTheContents) {
@@ -187,7 +185,7 @@ TEST_F(HelpTest, EscapeInAnOpenMenuClosesOnlyTheMenu) {
 
 TEST_F(HelpTest, MissingHelpFileIsNamedInAMessageBox) {
     const std::string missing = m_folder.filePath("nowhere/missing.html").toStdString();
-    m_app.WriteProfileString("Help", "File", missing);
+    AfxSetHelpFilePath(missing);
     const quil::test::ModalSeen seen =
         quil::test::ExpectModal([&] { MenuItem(ID_HELP_FINDER)->trigger(); });
     EXPECT_NE(seen.text.find(missing), std::string::npos) << seen.text;

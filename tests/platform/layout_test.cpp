@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/dialog_builder.h"
+#include "platform/ui/dialog_builder.h"
 #include "tests/platform/fixture_resources.h"
 
 namespace {

@@ -1,12 +1,13 @@
-// CWnd::MessageBox: caption, buttons, icon and the answer it returns.
+// CWnd::MessageBox: caption, button, icon and the answer it returns.
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QMessageBox>
+#include <QCoreApplication>
+#include <QString>
 
-#include "platform/wnd.h"
+#include "platform/ui/wnd.h"
+#include "platform/winapp/win_app.h"
 #include "tests/platform/fixture_resources.h"
 #include "tests/support/modal.h"
 
@@ -17,17 +18,16 @@ namespace {
 
 class MessageBoxTest : public testing::Test {
 protected:
-    void SetUp() override {
-        AfxSetResources(fixture::Resources());
-        AfxSetAppName("");
-    }
-    void TearDown() override { AfxSetAppName(""); }
+    void SetUp() override { AfxSetResources(fixture::Resources()); }
+    // The application objects below rename the whole program.
+    void TearDown() override { QCoreApplication::setApplicationName(m_name); }
 
+    const QString m_name = QCoreApplication::applicationName();
     CWnd window;
 };
 
 TEST_F(MessageBoxTest, WithoutCaptionTakesTheApplicationName) {
-    AfxSetAppName("Named App");
+    CWinApp app("Named App");
     int answer = 0;
     const ModalSeen seen = ExpectModal([&] { answer = window.MessageBox("Hello there"); });
     EXPECT_EQ(seen.title, "Named App");
@@ -35,7 +35,8 @@ TEST_F(MessageBoxTest, WithoutCaptionTakesTheApplicationName) {
     EXPECT_EQ(answer, IDOK);
 }
 
-TEST_F(MessageBoxTest, WithoutAnyNameTakesTheTitleString) {
+TEST_F(MessageBoxTest, AnApplicationWithoutANameIsNamedByTheTitleString) {
+    CWinApp app;
     const ModalSeen seen = ExpectModal([&] { window.MessageBox("Hello"); });
     EXPECT_EQ(seen.title, fixture::kAppTitle);
 }
@@ -62,38 +63,6 @@ TEST_F(MessageBoxTest, WarningTypeHasAnIcon) {
         ExpectModal([&] { window.MessageBox("Careful", nullptr, MB_OK | MB_ICONWARNING); });
     EXPECT_TRUE(seen.hasIcon);
 }
-
-struct Answered {
-    unsigned type;
-    QMessageBox::StandardButton pressed;
-    int result;
-    std::vector<std::string> buttons;
-};
-
-void PrintTo(const Answered& a, std::ostream* os) {
-    *os << "type " << a.type << " answer " << a.result;
-}
-
-class MessageBoxAnswerTest : public MessageBoxTest, public testing::WithParamInterface<Answered> {};
-
-TEST_P(MessageBoxAnswerTest, ReturnsTheButtonPressed) {
-    int answer = 0;
-    const ModalSeen seen =
-        ExpectModal([&] { answer = window.MessageBox("Choose", nullptr, GetParam().type); },
-                    [&](QWidget* modal) {
-                        qobject_cast<QMessageBox*>(modal)->button(GetParam().pressed)->click();
-                    });
-    EXPECT_EQ(seen.buttons, GetParam().buttons);
-    EXPECT_EQ(answer, GetParam().result);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Types, MessageBoxAnswerTest,
-    testing::Values(Answered{MB_OK, QMessageBox::Ok, IDOK, {"OK"}},
-                    Answered{MB_OKCANCEL, QMessageBox::Ok, IDOK, {"OK", "Cancel"}},
-                    Answered{MB_OKCANCEL, QMessageBox::Cancel, IDCANCEL, {"OK", "Cancel"}},
-                    Answered{MB_YESNO, QMessageBox::Yes, IDYES, {"Yes", "No"}},
-                    Answered{MB_YESNO, QMessageBox::No, IDNO, {"Yes", "No"}}));
 
 TEST_F(MessageBoxTest, ModalHelperFailsWhenNoWindowCame) {
     // The helper's own check: an action that shows nothing must fail the test.

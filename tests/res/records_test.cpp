@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/wnd.h"
+#include "platform/ui/wnd.h"
 #include "res/resource.h"
 #include "res/resource_table.h"
 

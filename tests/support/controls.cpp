@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/wnd.h"
+#include "platform/ui/wnd.h"
 
 namespace quil::test {
 

@@ -14,7 +14,7 @@
 #include <QTextOption>
 #include <algorithm>
 
-#include "platform/resources.h"
+#include "platform/core/resources.h"
 
 // The font a template is drawn in where its own family is missing, and its
 // base units: the average width of the 52 letters and the font's height.

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/help_viewer.h"
-#include "platform/lock_state_reader.h"
+#include "platform/help/help_viewer.h"
+#include "platform/ui/lock_state_reader.h"
 
 namespace quil::test {
 

@@ -1,0 +1,89 @@
+#include "platform/ui/data_exchange.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QWidget>
+
+#include "calc/number_text.h"
+#include "platform/ui/wnd.h"
+
+using quil::FormatGeneralNumber;
+using quil::ParseNumber;
+
+namespace {
+
+QString ControlText(const QWidget* control) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    return control->windowTitle();
+}
+
+void SetControlText(QWidget* control, const std::string& text) {
+    const QString qtext = QString::fromStdString(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(qtext);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(qtext);
+    } else {
+        control->setWindowTitle(qtext);
+    }
+}
+
+}  // namespace
+
+CDataExchange::CDataExchange(CWnd* dlgWnd, bool saveAndValidate)
+    : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dlgWnd) {}
+
+bool CDataExchange::Failed() const { return m_failed; }
+
+QWidget* CDataExchange::PrepareEditCtrl(unsigned id) {
+    m_idLastControl = id;
+    return m_pDlgWnd->GetDlgItem(id);
+}
+
+void CDataExchange::Fail() {
+    m_failed = true;
+    QWidget* control = m_idLastControl ? m_pDlgWnd->GetDlgItem(m_idLastControl) : nullptr;
+    if (!control) return;
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->selectAll();
+    // In a form scrolled elsewhere, bring the offending edit into view.
+    for (QWidget* up = control->parentWidget(); up; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(control);
+    }
+}
+
+void DDX_Text(CDataExchange* pDX, unsigned id, double& value) {
+    if (pDX->Failed()) return;
+    QWidget* control = pDX->PrepareEditCtrl(id);
+    if (!control) return;
+    if (!pDX->m_bSaveAndValidate) {
+        SetControlText(control, FormatGeneralNumber(value));
+        return;
+    }
+    if (!ParseNumber(ControlText(control).toStdString(), value)) {
+        pDX->m_pDlgWnd->MessageBox("Please enter a number.", nullptr, MB_OK | MB_ICONWARNING);
+        pDX->Fail();
+    }
+}
+
+void DDX_Text(CDataExchange* pDX, unsigned id, std::string& value) {
+    if (pDX->Failed()) return;
+    QWidget* control = pDX->PrepareEditCtrl(id);
+    if (!control) return;
+    if (pDX->m_bSaveAndValidate) {
+        value = ControlText(control).toStdString();
+    } else {
+        SetControlText(control, value);
+    }
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double maxVal) {
+    if (!pDX->m_bSaveAndValidate || pDX->Failed()) return;
+    if (value >= minVal && value <= maxVal) return;
+    const std::string prompt = "Please enter a number between " + FormatGeneralNumber(minVal) +
+                               " and " + FormatGeneralNumber(maxVal) + ".";
+    pDX->m_pDlgWnd->MessageBox(prompt, nullptr, MB_OK | MB_ICONWARNING);
+    pDX->Fail();
+}

@@ -1,0 +1,20 @@
+#include "platform/ui/file_dialog.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include "platform/core/qt_text.h"
+
+bool AfxPromptFileName(QWidget* parent, std::string& fileName, bool openFileDialog) {
+    QFileDialog dialog(parent, openFileDialog ? QStringLiteral("Open") : QStringLiteral("Save As"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QStringLiteral("All Files (*)"));
+    dialog.setAcceptMode(openFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(openFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!fileName.empty()) dialog.selectFile(ToQString(fileName));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return false;
+    fileName = files.front().toStdString();
+    return true;
+}
