@@ -1,9 +1,14 @@
 # The two commands of the README (run, test), the benchmarks and the fuzzers.
-# Each one installs what is missing, configures build/ once, builds, then acts.
+# Each one installs what is missing, configures its tree once from the presets
+# of CMakePresets.json, builds, then acts.
 BUILD    := build
 SANITIZE := build/sanitize
 FUZZ     := build/fuzz
-CMAKE_CONFIGURE = cmake -S . -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(2) >/dev/null
+
+# $(call CONFIGURE,PRESET,TREE): configures TREE once; the output goes to
+# TREE/configure.log and is shown when the configuration fails.
+CONFIGURE = test -f $(2)/build.ninja || { mkdir -p $(2) && \
+    cmake --preset $(1) >$(2)/configure.log 2>&1 || { cat $(2)/configure.log; exit 1; }; }
 
 .PHONY: run test bench fuzz build deps
 
@@ -11,24 +16,24 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@test -f $(BUILD)/build.ninja || $(call CMAKE_CONFIGURE,$(BUILD))
-	@cmake --build $(BUILD)
+	@$(call CONFIGURE,default,$(BUILD))
+	@cmake --build --preset default
 
 run: build
 	$(BUILD)/bin/quil
 
 test: build
-	@test -f $(SANITIZE)/build.ninja || $(call CMAKE_CONFIGURE,$(SANITIZE),-DQUIL_SANITIZE=ON)
-	@cmake --build $(SANITIZE)
-	cd $(BUILD) && ctest --output-on-failure -j $$(nproc)
-	cd $(SANITIZE) && ctest --output-on-failure -j $$(nproc)
+	@$(call CONFIGURE,sanitize,$(SANITIZE))
+	@cmake --build --preset sanitize
+	ctest --preset default -j $$(nproc)
+	ctest --preset sanitize -j $$(nproc)
 
 bench: build
-	@cmake --build $(BUILD) --target benchmarks
+	@cmake --build --preset default --target benchmarks
 	@bench/run $(BUILD)
 
-# libFuzzer needs clang; the fuzz build holds calc/ and the number texts alone.
+# libFuzzer needs clang; the fuzz build holds the Qt-free code alone.
 fuzz: deps
-	@test -f $(FUZZ)/build.ninja || CXX=clang++ $(call CMAKE_CONFIGURE,$(FUZZ),-DQUIL_FUZZ=ON)
-	@cmake --build $(FUZZ) --target fuzzers
+	@$(call CONFIGURE,fuzz,$(FUZZ))
+	@cmake --build --preset fuzz
 	@fuzz/run $(FUZZ)
