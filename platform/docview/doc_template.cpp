@@ -17,7 +17,7 @@ constexpr char kUntitled[] = "Untitled";
 
 CSingleDocTemplate::CSingleDocTemplate(unsigned resourceId, DocumentFactory newDocument,
                                        FrameFactory newFrame, ViewFactory newView)
-    : m_nIDResource(resourceId),
+    : m_resourceId(resourceId),
       m_docString(AfxLoadString(resourceId)),
       m_newDocument(newDocument),
       m_newFrame(newFrame),
@@ -81,8 +81,8 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* pathName) {
 bool CSingleDocTemplate::CreateFrame() {
     m_view = m_newView();
     m_frame = m_newFrame();
-    CCreateContext context{m_view.get(), m_document.get(), m_pOwner};
-    if (!m_frame->LoadFrame(m_nIDResource, &context)) return false;
+    CCreateContext context{m_view.get(), m_document.get(), m_owner};
+    if (!m_frame->LoadFrame(m_resourceId, &context)) return false;
     // The first frame made is the application's main window.
     if (!AfxGetMainWnd()) AfxSetMainWnd(m_frame.get());
     return true;

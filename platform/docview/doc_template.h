@@ -69,8 +69,8 @@ public:
     CFrameWnd* GetFrame() const { return m_frame.get(); }
 
     // The application the template belongs to; null until one adds it.
-    TemplateOwner* GetOwner() const { return m_pOwner; }
-    void SetOwner(TemplateOwner* owner) { m_pOwner = owner; }
+    TemplateOwner* GetOwner() const { return m_owner; }
+    void SetOwner(TemplateOwner* owner) { m_owner = owner; }
 
 private:
     template <class Base, class T>
@@ -80,8 +80,8 @@ private:
 
     bool CreateFrame();
 
-    unsigned m_nIDResource;
-    TemplateOwner* m_pOwner = nullptr;
+    unsigned m_resourceId;
+    TemplateOwner* m_owner = nullptr;
     std::string m_docString;
     DocumentFactory m_newDocument;
     FrameFactory m_newFrame;

@@ -63,16 +63,16 @@ bool CFrameWnd::LoadFrame(unsigned resourceId, CCreateContext* context) {
 
     auto* window = new QMainWindow;
     AttachWidget(window);
-    m_strTitle = cs.name;
-    m_pOwner = context ? context->m_pOwner : nullptr;
+    m_title = cs.name;
+    m_owner = context ? context->m_pOwner : nullptr;
     LoadFrameResources(resourceId);
     window->resize(cs.cx > 0 && cs.cy > 0 ? QSize(cs.cx, cs.cy) : DefaultFrameSize());
 
-    m_pCreateContext = context;
+    m_createContext = context;
     const int created = OnCreate(&cs);
-    m_pCreateContext = nullptr;
+    m_createContext = nullptr;
     if (created == -1) {
-        m_pActiveView = nullptr;
+        m_activeView = nullptr;
         delete window;
         return false;
     }
@@ -92,7 +92,7 @@ void CFrameWnd::LoadFrameResources(unsigned resourceId) {
     if (const MenuTemplate* menu = AfxFindMenu(resourceId)) {
         // Asked each time the menu shows: the application may read its list later.
         BuildMenuBar(*menu, *window->menuBar(), *m_commandUI,
-                     [this] { return m_pOwner ? m_pOwner->GetRecentFileList() : nullptr; });
+                     [this] { return m_owner ? m_owner->GetRecentFileList() : nullptr; });
     }
     if (const AcceleratorTable* table = AfxFindAccelerators(resourceId)) {
         LoadAccelerators(*table, *window, *m_commandUI);
@@ -100,7 +100,7 @@ void CFrameWnd::LoadFrameResources(unsigned resourceId) {
 }
 
 int CFrameWnd::OnCreate(CREATESTRUCT* cs) {
-    if (!OnCreateClient(cs, m_pCreateContext)) return -1;
+    if (!OnCreateClient(cs, m_createContext)) return -1;
     RecalcLayout();
     return 0;
 }
@@ -110,14 +110,14 @@ bool CFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext* context) {
     return context->m_pNewView->Create(this, context->m_pCurrentDoc);
 }
 
-CView* CFrameWnd::GetActiveView() const { return m_pActiveView; }
+CView* CFrameWnd::GetActiveView() const { return m_activeView; }
 
 CDocument* CFrameWnd::GetActiveDocument() const {
-    return m_pActiveView ? m_pActiveView->GetDocument() : nullptr;
+    return m_activeView ? m_activeView->GetDocument() : nullptr;
 }
 
 void CFrameWnd::SetActiveView(CView* view) {
-    m_pActiveView = view;
+    m_activeView = view;
     // The view and its document are the first stops of the routing.
     m_commandUI->Update();
     auto* window = qobject_cast<QMainWindow*>(GetWidget());
@@ -125,9 +125,9 @@ void CFrameWnd::SetActiveView(CView* view) {
     if (window->centralWidget() != view->GetWidget()) window->setCentralWidget(view->GetWidget());
 }
 
-std::string CFrameWnd::GetTitle() const { return m_strTitle; }
+std::string CFrameWnd::GetTitle() const { return m_title; }
 
-void CFrameWnd::SetTitle(std::string_view title) { m_strTitle = title; }
+void CFrameWnd::SetTitle(std::string_view title) { m_title = title; }
 
 void CFrameWnd::RecalcLayout() { ActivateLayout(GetWidget()); }
 
@@ -154,22 +154,22 @@ void CFrameWnd::GetClientSize(int& cx, int& cy) const {
 void CFrameWnd::OnUpdateFrameTitle() {
     const CDocument* document = GetActiveDocument();
     if (document && !document->GetTitle().empty()) {
-        SetWindowText(document->GetTitle() + " - " + m_strTitle);
+        SetWindowText(document->GetTitle() + " - " + m_title);
     } else {
-        SetWindowText(m_strTitle);
+        SetWindowText(m_title);
     }
 }
 
 bool CFrameWnd::OnCmdMsg(unsigned id, CmdCode code) {
-    if (m_pActiveView && m_pActiveView->OnCmdMsg(id, code)) return true;
+    if (m_activeView && m_activeView->OnCmdMsg(id, code)) return true;
     if (CCmdTarget::OnCmdMsg(id, code)) return true;
-    return m_pOwner && m_pOwner->OnCmdMsg(id, code);
+    return m_owner && m_owner->OnCmdMsg(id, code);
 }
 
 bool CFrameWnd::HasCmdHandler(unsigned id, CmdCode code) const {
-    if (m_pActiveView && m_pActiveView->HasCmdHandler(id, code)) return true;
+    if (m_activeView && m_activeView->HasCmdHandler(id, code)) return true;
     if (CCmdTarget::HasCmdHandler(id, code)) return true;
-    return m_pOwner && m_pOwner->HasCmdHandler(id, code);
+    return m_owner && m_owner->HasCmdHandler(id, code);
 }
 
 QMainWindow* CFrameWnd::GetDockWindow() const { return qobject_cast<QMainWindow*>(GetWidget()); }

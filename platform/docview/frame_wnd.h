@@ -104,10 +104,10 @@ private:
 
     void ToggleControlBar(unsigned id);
 
-    CView* m_pActiveView = nullptr;
-    TemplateOwner* m_pOwner = nullptr;
-    CCreateContext* m_pCreateContext = nullptr;  // only while LoadFrame runs
-    std::string m_strTitle;
+    CView* m_activeView = nullptr;
+    TemplateOwner* m_owner = nullptr;
+    CCreateContext* m_createContext = nullptr;  // only while LoadFrame runs
+    std::string m_title;
     std::unique_ptr<CommandUI> m_commandUI;
 
     static const MessageEntry messageEntries[];

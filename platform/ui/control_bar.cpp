@@ -52,7 +52,7 @@ Qt::ToolBarArea AfxToolBarArea(unsigned style) {
 CControlBar::CControlBar() = default;
 
 CControlBar::~CControlBar() {
-    if (m_pDockSite) m_pDockSite->RemoveControlBar(this);
+    if (m_dockSite) m_dockSite->RemoveControlBar(this);
 }
 
 bool CControlBar::CreateBar(CWnd* parent, QWidget* widget, unsigned style, unsigned id) {
@@ -63,10 +63,10 @@ bool CControlBar::CreateBar(CWnd* parent, QWidget* widget, unsigned style, unsig
     }
     widget->setParent(site->GetDockWindow());
     AttachWidget(widget);
-    m_dwStyle = style;
-    m_nID = id;
+    m_style = style;
+    m_id = id;
     SetWindowContextHelpId(id);
-    m_pDockSite = site;
+    m_dockSite = site;
     widget->setVisible(style & WS_VISIBLE);
     auto* toolBar = qobject_cast<QToolBar*>(widget);
     m_viewAction = toolBar ? toolBar->toggleViewAction() : new ShownAction(*widget);
@@ -77,14 +77,14 @@ bool CControlBar::CreateBar(CWnd* parent, QWidget* widget, unsigned style, unsig
 }
 
 void CControlBar::EnableDocking(unsigned dockStyle) {
-    m_dwDockStyle = dockStyle & CBRS_ALIGN_ANY;
+    m_dockStyle = dockStyle & CBRS_ALIGN_ANY;
     ApplyDocking();
 }
 
 void CControlBar::ApplyDocking() {
     auto* toolBar = qobject_cast<QToolBar*>(GetWidget());
     if (!toolBar) return;
-    const unsigned sides = m_dwDockStyle & (m_pDockSite ? m_pDockSite->GetDockingStyle() : 0);
+    const unsigned sides = m_dockStyle & (m_dockSite ? m_dockSite->GetDockingStyle() : 0);
     toolBar->setAllowedAreas(AreasOf(sides));
     toolBar->setMovable(sides != 0);
     toolBar->setFloatable(sides != 0);

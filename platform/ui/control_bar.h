@@ -41,9 +41,9 @@ public:
     // bottom whatever it says.
     void EnableDocking(unsigned dockStyle);
 
-    unsigned GetBarStyle() const { return m_dwStyle; }
-    unsigned GetDockingStyle() const { return m_dwDockStyle; }
-    unsigned GetDlgCtrlID() const { return m_nID; }
+    unsigned GetBarStyle() const { return m_style; }
+    unsigned GetDockingStyle() const { return m_dockStyle; }
+    unsigned GetDlgCtrlID() const { return m_id; }
 
     // Whether the bar is shown in its frame (also while the frame is hidden).
     bool IsVisible() const;
@@ -54,7 +54,7 @@ public:
 
     // The frame the bar belongs to; null before it is created or after the
     // frame went.
-    DockSite* GetDockingFrame() const { return m_pDockSite; }
+    DockSite* GetDockingFrame() const { return m_dockSite; }
 
 protected:
     // Makes `widget` the bar's widget and enters the bar in the list of
@@ -68,9 +68,9 @@ private:
     // Gives the bar's widget the docking that the bar and its frame allow.
     void ApplyDocking();
 
-    DockSite* m_pDockSite = nullptr;
+    DockSite* m_dockSite = nullptr;
     QAction* m_viewAction = nullptr;  // the widget's
-    unsigned m_dwStyle = 0;
-    unsigned m_dwDockStyle = 0;
-    unsigned m_nID = 0;
+    unsigned m_style = 0;
+    unsigned m_dockStyle = 0;
+    unsigned m_id = 0;
 };

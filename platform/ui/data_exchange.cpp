@@ -35,7 +35,7 @@ void SetControlText(QWidget* control, const std::string& text) {
 CDataExchange::CDataExchange(CWnd* dlgWnd, bool saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dlgWnd) {}
 
-bool CDataExchange::Failed() const { return m_failed; }
+bool CDataExchange::Failed() const { return m_bFailed; }
 
 QWidget* CDataExchange::PrepareEditCtrl(unsigned id) {
     m_idLastControl = id;
@@ -43,7 +43,7 @@ QWidget* CDataExchange::PrepareEditCtrl(unsigned id) {
 }
 
 void CDataExchange::Fail() {
-    m_failed = true;
+    m_bFailed = true;
     QWidget* control = m_idLastControl ? m_pDlgWnd->GetDlgItem(m_idLastControl) : nullptr;
     if (!control) return;
     control->setFocus(Qt::OtherFocusReason);

@@ -29,7 +29,7 @@ public:
 
 private:
     unsigned m_idLastControl = 0;
-    bool m_failed = false;
+    bool m_bFailed = false;
 };
 
 // A double in an edit: written in the general number form with at most 15

@@ -31,7 +31,7 @@ const CCmdTarget::MessageMap CDialog::messageMap{&CWnd::messageMap, CDialog::mes
 
 const CCmdTarget::MessageMap* CDialog::GetMessageMap() const { return &messageMap; }
 
-CDialog::CDialog(unsigned templateId, CWnd* parent) : m_templateId(templateId), m_pParent(parent) {}
+CDialog::CDialog(unsigned templateId, CWnd* parent) : m_templateId(templateId), m_parent(parent) {}
 
 CDialog::~CDialog() = default;
 
@@ -39,7 +39,7 @@ int CDialog::DoModal() {
     const DialogTemplate* dialogTemplate = AfxFindDialogTemplate(m_templateId);
     if (!dialogTemplate) return -1;
 
-    const CWnd* parentWnd = m_pParent ? m_pParent : AfxGetMainWnd();
+    const CWnd* parentWnd = m_parent ? m_parent : AfxGetMainWnd();
     QWidget* parent =
         parentWnd && parentWnd->GetWidget() ? parentWnd->GetWidget()->window() : nullptr;
     auto* dialog = new ModalWidget(*this, parent);

@@ -37,7 +37,7 @@ private:
     class ModalWidget;
     static const MessageEntry messageEntries[];
     unsigned m_templateId;
-    CWnd* m_pParent;
+    CWnd* m_parent;
     // Set by EndDialog, so that ending it before the loop starts (from
     // OnInitDialog) skips the loop.
     bool m_ended = false;

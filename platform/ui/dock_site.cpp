@@ -6,7 +6,7 @@
 #include "platform/ui/control_bar.h"
 
 DockSite::~DockSite() {
-    for (CControlBar* bar : m_controlBars) bar->m_pDockSite = nullptr;
+    for (CControlBar* bar : m_controlBars) bar->m_dockSite = nullptr;
 }
 
 void DockSite::EnableDocking(unsigned dockStyle) {
