@@ -125,12 +125,11 @@ TEST_F(FrameMenuTest, StatesFollowTheRoutingAsSoonAsItChanges) {
 
 class RecentFileMenuTest : public FrameServicesTest {
 protected:
-    TemplateOwner* Owner() override { return &m_app; }
-
     void SetUp() override {
+        m_app = std::make_unique<CWinApp>("Fixture");
         FrameServicesTest::SetUp();
         ASSERT_TRUE(m_files.isValid());
-        m_app.LoadStdProfileSettings(4);
+        m_app->LoadStdProfileSettings(4);
     }
 
     std::string MakeFile(const QString& name) {
@@ -140,7 +139,6 @@ protected:
     }
 
     QTemporaryDir m_files;
-    CWinApp m_app{"Fixture"};
 };
 
 TEST_F(RecentFileMenuTest, PlaceholderStaysGreyedWhileTheListIsEmpty) {
@@ -153,8 +151,8 @@ TEST_F(RecentFileMenuTest, PlaceholderStaysGreyedWhileTheListIsEmpty) {
 TEST_F(RecentFileMenuTest, EntriesStandInThePlaceholdersPlaceMostRecentFirst) {
     const std::string older = MakeFile("older.qil");
     const std::string newer = MakeFile("Fish & Chips.qil");
-    m_app.AddToRecentFileList(older);
-    m_app.AddToRecentFileList(newer);
+    m_app->AddToRecentFileList(older);
+    m_app->AddToRecentFileList(newer);
 
     QMenu* file = Popup("&File");
     ShowPopup(file);
@@ -173,11 +171,11 @@ TEST_F(RecentFileMenuTest, EntriesStandInThePlaceholdersPlaceMostRecentFirst) {
 
 TEST_F(RecentFileMenuTest, EntriesFollowTheListEachTimeTheMenuShows) {
     QMenu* file = Popup("&File");
-    m_app.AddToRecentFileList(MakeFile("first.qil"));
+    m_app->AddToRecentFileList(MakeFile("first.qil"));
     ShowPopup(file);
     ClosePopups();
     const std::string second = MakeFile("second.qil");
-    m_app.AddToRecentFileList(second);
+    m_app->AddToRecentFileList(second);
     ShowPopup(file);
     ASSERT_GE(Entries(file).size(), 3u);
     EXPECT_EQ(Entries(file)[2], "&1 " + second);

@@ -172,7 +172,7 @@ void FrameServicesTest::SetUp() {
     AfxSetHelpViewer(&m_viewer);
     CCreateContext context;
     context.m_pNewView = &m_view;
-    context.m_pOwner = Owner();
+    context.m_pOwner = m_app.get();
     ASSERT_TRUE(m_frame.LoadFrame(IDR_FRAME, &context));
     m_frame.m_wndStatusBar.SetLockStateReader(
         std::make_unique<quil::test::FakeLockState>(m_lockState));

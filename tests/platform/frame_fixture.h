@@ -18,9 +18,9 @@
 #include "platform/core/resources.h"
 #include "platform/docview/form_view.h"
 #include "platform/docview/frame_wnd.h"
-#include "platform/docview/template_owner.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/tool_bar.h"
+#include "platform/winapp/win_app.h"
 #include "tests/support/fakes.h"
 
 class QAction;
@@ -91,8 +91,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The application the frame is made for; none unless a test gives one.
-    virtual TemplateOwner* Owner() { return nullptr; }
 
     // The menu-bar popup whose title is `title` (with its ampersand).
     QMenu* Popup(const QString& title) const;
@@ -120,6 +118,9 @@ protected:
     std::shared_ptr<std::optional<LockKeyState>> m_lockState =
         std::make_shared<std::optional<LockKeyState>>();
     quil::test::RecordingViewer m_viewer;
+    // The application the frame is made for, when a test makes one before
+    // SetUp; it outlives the frame, as an application outlives its windows.
+    std::unique_ptr<CWinApp> m_app;
     FixtureFrame m_frame;
     FixtureView m_view;
 };
