@@ -2,8 +2,9 @@
 // PREFIX-open.s1p, the one-port sweeps of 100 ft of 50-ohm coax (velocity
 // factor 0.66, skin-effect and dielectric loss) with its far end
 // short-circuited and open, as a network analyser saves them: S-parameters
-// against 50 ohms, real and imaginary parts, frequencies in Hz. The pair in
-// docs/examples/ is "sweep_files 9 144e6 0.5e6 docs/examples/coax-100ft".
+// against 50 ohms, real and imaginary parts, frequencies in Hz. bench/sweep
+// makes its large inputs with it; the pair in docs/examples/ is
+// "sweep_files 9 144e6 0.5e6 docs/examples/coax-100ft".
 
 #include <charconv>
 #include <cmath>
