@@ -13,7 +13,8 @@
 //   Znet = (Zab (Zbc + Zac)) / ((Zab + Zbc) + Zac)
 //
 // The branches invert Z1 = Zab || Zac, Z2 = Zab || Zbc, Z3 = Zac || Zbc; the
-// net impedance is Zab || (Zbc + Zac). Readings that make a divisor zero give
+// net impedance is Zab || (Zbc + Zac). Both come from calc/delta_network.h,
+// which the swept solve shares. Readings that make a divisor zero give
 // non-finite results and texts; nothing is checked or reported.
 
 #include <string>

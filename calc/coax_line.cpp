@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calc/coax_point.h"
+
 namespace quil {
 namespace {
 
@@ -60,18 +62,16 @@ double FindVelocityFactor(double theta0, double k) {
 }  // namespace
 
 CoaxSolution CharacteriseCoax(const CoaxReadings& readings) {
-    const Impedance zsc(readings.shortResistance, readings.shortReactance);
-    const Impedance zoc(readings.openResistance, readings.openReactance);
+    const CoaxPoint point =
+        AnalyseCoaxPoint(Impedance(readings.shortResistance, readings.shortReactance),
+                         Impedance(readings.openResistance, readings.openReactance));
 
     CoaxSolution s;
-    s.zo = std::sqrt(zsc * zoc);
-    const Impedance rho = (zsc - s.zo) / (zsc + s.zo);
-    s.lossDb = 10.0 * std::log10(1.0 / std::abs(rho));
-
-    const double theta0 = (180.0 - std::arg(rho) * kDegreesPerRadian) * 0.5;
+    s.zo = point.zo;
+    s.lossDb = point.lossDb;
     const double k =
         readings.lengthFeet * kMetresPerFoot * readings.frequencyMhz * kDegreesPerMetreMhz;
-    s.velocityFactor = FindVelocityFactor(theta0, k);
+    s.velocityFactor = FindVelocityFactor(point.theta, k);
     s.velocityFactorInvalid = s.velocityFactor > 1.0;
 
     s.zoMagnitudeText = FormatResult(std::abs(s.zo));

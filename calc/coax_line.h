@@ -12,10 +12,12 @@
 //   K     = lengthFeet * 0.30480061269799963 * frequencyMhz * 1.2008165552575754
 //   velocity factor = K / theta, with 180 added to theta while that is above 1
 //
-// theta is the electrical length in degrees modulo a half turn and K the
-// free-space electrical length in degrees; the search takes the fewest half
-// turns for which the cable is no faster than light. A factor still above 1
-// when the search gives up is flagged invalid; the caller reports it.
+// Zo, rho, loss and theta come from calc/coax_point.h, which the swept
+// characterisation shares. theta is the electrical length in degrees modulo a
+// half turn and K the free-space electrical length in degrees; the search
+// takes the fewest half turns for which the cable is no faster than light. A
+// factor still above 1 when the search gives up is flagged invalid; the caller
+// reports it.
 
 #include <string>
 

@@ -20,10 +20,10 @@ public:
     FuzzInput(const std::uint8_t* data, std::size_t size);
 
     double TakeDouble();
-
-private:
+    // The next byte as it is, zero past the end: counts and choices.
     std::uint8_t TakeByte();
 
+private:
     const std::uint8_t* m_data;
     std::size_t m_size;
 };

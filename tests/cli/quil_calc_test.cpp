@@ -1,10 +1,3 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,37 +5,12 @@
 
 #include "calc/bridge_solver.h"
 #include "calc/coax_line.h"
+#include "tests/cli/quil_calc_runner.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// Runs quil-calc with arguments (words without quotes or blanks). The
-// output files carry the process id: other runs of these tests may share
-// the temporary folder.
-Outcome QuilCalc(const std::string& arguments) {
-    const std::string base = testing::TempDir() + "quil_calc_" + std::to_string(getpid()) + "_" +
-                             testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string command =
-        std::string(QUIL_CALC_PATH) + " " + arguments + " >" + base + ".out 2>" + base + ".err";
-    const int raw = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(raw)) << command;
-    Outcome outcome{WEXITSTATUS(raw), ReadFile(base + ".out"), ReadFile(base + ".err")};
-    std::remove((base + ".out").c_str());
-    std::remove((base + ".err").c_str());
-    return outcome;
-}
+using quil::test::Outcome;
+using quil::test::QuilCalc;
 
 TEST(QuilCalc, LoadPrintsTheNineteenTextsWithTheirLabels) {
     const Outcome run = QuilCalc("load");

@@ -1,0 +1,32 @@
+#pragma once
+
+// The "coax-sweep" command of quil-calc: Touchstone files of one cable
+// measured with its far end short-circuited and open, and its length, give
+// the swept characterisation point by point, as a table for a terminal, as
+// CSV or as one JSON object with a summary.
+
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+namespace quil::cli {
+
+struct CoaxSweepOptions {
+    std::string shortPath;
+    std::string openPath;
+    // Exactly one is given; the other stays not a number.
+    double lengthFeet = std::numeric_limits<double>::quiet_NaN();
+    double lengthMetres = std::numeric_limits<double>::quiet_NaN();
+    bool csv = false;
+    bool json = false;
+};
+
+void AddCoaxSweepOptions(CLI::App& command, CoaxSweepOptions& options);
+
+// Reads, characterises and prints to out, refusals and the velocity-factor
+// error to err; gives the exit status.
+int RunCoaxSweep(const CoaxSweepOptions& options, std::FILE* out, std::FILE* err);
+
+}  // namespace quil::cli

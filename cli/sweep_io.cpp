@@ -1,0 +1,38 @@
+#include "cli/sweep_io.h"
+
+#include "cli/exit_status.h"
+
+namespace quil::cli {
+
+bool ReadSweeps(std::span<const std::string> paths, std::vector<OnePortSweep>& sweeps,
+                std::string& error) {
+    sweeps.clear();
+    sweeps.reserve(paths.size());
+    for (const std::string& path : paths) {
+        TouchstoneResult read = ReadTouchstoneFile(path);
+        if (!read.error.empty()) {
+            error = std::move(read.error);
+            return false;
+        }
+        sweeps.push_back(std::move(read.sweep));
+    }
+    return true;
+}
+
+ImpedanceSweep ViewOf(const OnePortSweep& sweep) { return {sweep.frequencyHz, sweep.impedance}; }
+
+int Refuse(std::FILE* err, const std::string& message) {
+    std::fprintf(err, "%s\n", message.c_str());
+    return kRefused;
+}
+
+bool FinishOutput(TextOutput& out, std::FILE* err) {
+    std::string reason;
+    if (out.Finish(reason)) {
+        return true;
+    }
+    std::fprintf(err, "quil-calc: cannot write the results: %s\n", reason.c_str());
+    return false;
+}
+
+}  // namespace quil::cli

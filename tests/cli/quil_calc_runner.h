@@ -1,0 +1,22 @@
+#pragma once
+// Runs the quil-calc executable itself, as a user or a script would, and
+// gives its exit status and what it wrote on standard output and error.
+
+#include <string>
+
+namespace quil::test {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// arguments: words as a shell reads them. The output files carry the
+// process id and the test's name: other runs of the tests may share the
+// temporary folder.
+Outcome QuilCalc(const std::string& arguments);
+
+std::string ReadFile(const std::string& path);
+
+}  // namespace quil::test

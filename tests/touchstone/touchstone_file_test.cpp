@@ -1,0 +1,115 @@
+// ReadTouchstoneFile on real paths in a scratch folder: a file is read as its
+// text, and a missing file, a folder, a device and a pipe nobody writes into
+// are refused at once with the reason.
+
+#include "touchstone/touchstone.h"
+
+#include <fcntl.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using quil::ReadTouchstoneFile;
+using quil::TouchstoneResult;
+
+class TouchstoneFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "touchstone-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::string path = (m_folder / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(TouchstoneFile, ReadsAFileAndNamesItsPathInARefusal) {
+    const TouchstoneResult read =
+        ReadTouchstoneFile(Write("load.s1p", "# MHz Z RI\r\n7.15 1 -0.5\r\n"));
+    ASSERT_EQ(read.error, "");
+    ASSERT_EQ(read.sweep.frequencyHz.size(), 1u);
+    EXPECT_EQ(read.sweep.frequencyHz[0], 7.15e6);
+    EXPECT_EQ(read.sweep.impedance[0], quil::Impedance(50, -25));
+
+    const std::string bad = Write("bad.s1p", "# MHz Z RI\n7.15 1 x\n");
+    EXPECT_EQ(ReadTouchstoneFile(bad).error, bad + ":2: \"x\" is not a number");
+    const std::string empty = Write("empty.s1p", "");
+    EXPECT_EQ(ReadTouchstoneFile(empty).error, empty + ": no data");
+}
+
+TEST_F(TouchstoneFile, RefusesWhatIsNoReadableFileWithTheReason) {
+    const std::string missing = (m_folder / "missing.s1p").string();
+    EXPECT_EQ(ReadTouchstoneFile(missing).error,
+              missing + ": cannot open: No such file or directory");
+    EXPECT_EQ(ReadTouchstoneFile(m_folder.string()).error,
+              m_folder.string() + ": cannot read: Is a directory");
+    EXPECT_EQ(ReadTouchstoneFile("/dev/zero").error, "/dev/zero: cannot read: not a regular file");
+}
+
+// Root passes every permission check, so under root the thread checks files
+// as the user nobody while this lives; the scratch folder is open to all.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser() {
+        if (geteuid() != 0) return;
+        m_previous = static_cast<uid_t>(setfsuid(kNobody));
+        // setfsuid answers with the previous user; an invalid one changes nothing.
+        m_switched = static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) == kNobody;
+    }
+    ~AsOrdinaryUser() {
+        if (m_switched) setfsuid(m_previous);
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+    bool ChecksPermissions() const { return geteuid() != 0 || m_switched; }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    uid_t m_previous = 0;
+    bool m_switched = false;
+};
+
+TEST_F(TouchstoneFile, RefusesAFileItMayNotRead) {
+    const std::string locked = Write("locked.s1p", "# RI\n1 0.5 0\n");
+    ASSERT_EQ(chmod(m_folder.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    const AsOrdinaryUser ordinary;
+    if (!ordinary.ChecksPermissions()) GTEST_SKIP() << "root, and the file-system user stays root";
+    EXPECT_EQ(ReadTouchstoneFile(locked).error, locked + ": cannot open: Permission denied");
+}
+
+// A reader that waited for a writer would hang; after a generous bound the
+// test opens the writing end itself, which lets such a reader go, and fails.
+TEST_F(TouchstoneFile, RefusesAPipeWithoutWaitingForAWriter) {
+    const std::string fifo = (m_folder / "pipe.s1p").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    auto reading = std::async(std::launch::async, [&] { return ReadTouchstoneFile(fifo); });
+    if (reading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "ReadTouchstoneFile waited for a writer of the pipe";
+        const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) close(writer);
+    }
+    EXPECT_EQ(reading.get().error, fifo + ": cannot read: not a regular file");
+}
+
+}  // namespace
