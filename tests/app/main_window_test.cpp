@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -413,6 +414,52 @@ TEST_F(MainWindowHelpTest, InHelpModeAMenuItemOpensItsTopicInsteadOfRunning) {
     ASSERT_TRUE(help->isVisible());
     ExpectNoModal([&] { UserClick(help, help->actionGeometry(MenuItem(ID_APP_ABOUT)).center()); });
     EXPECT_EQ(m_viewer.topics, std::vector<std::string>{"about"});
+}
+
+// F1 on a highlighted menu item opens its command's topic and runs nothing:
+// no dialog, no file dialog.
+TEST_F(MainWindowHelpTest, F1OnAHighlightedMenuItemOpensItsCommandsTopic) {
+    const std::tuple<const char*, unsigned, std::string> cases[] = {
+        {"&File", ID_FILE_COAXZ, "coax-calculator"},
+        {"&File", ID_FILE_OPEN, "menu-file"},
+        {"&Help", ID_APP_ABOUT, "about"},
+    };
+    std::vector<std::string> expected;
+    for (const auto& [title, id, topic] : cases) {
+        QMenu* popup = Popup(title);
+        ShowPopup(popup);
+        popup->setActiveAction(MenuItem(id));
+        ExpectNoModal([&] {
+            QTest::keyClick(popup, Qt::Key_F1);
+            ProcessEvents();
+        });
+        EXPECT_FALSE(popup->isVisible()) << topic;
+        expected.push_back(topic);
+    }
+    EXPECT_EQ(m_viewer.topics, expected);
+}
+
+// F1 in the coax dialog and in the About box opens their sections; neither closes.
+TEST_F(MainWindowHelpTest, F1InTheCoaxDialogAndTheAboutBoxOpensTheirTopics) {
+    const std::pair<unsigned, std::string> cases[] = {
+        {ID_FILE_COAXZ, "coax-calculator"},
+        {ID_APP_ABOUT, "about"},
+    };
+    std::vector<std::string> expected;
+    for (const auto& [id, topic] : cases) {
+        bool stayed = false;
+        ExpectModal([&] { MenuItem(id)->trigger(); },
+                    [&](QWidget* modal) {
+                        QWidget* focus = modal->focusWidget();
+                        QTest::keyClick(focus ? focus : modal, Qt::Key_F1);
+                        ProcessEvents();
+                        stayed = modal->isVisible();
+                        QTest::keyClick(modal, Qt::Key_Escape);
+                    });
+        EXPECT_TRUE(stayed) << topic;
+        expected.push_back(topic);
+    }
+    EXPECT_EQ(m_viewer.topics, expected);
 }
 
 TEST_F(MainWindowHelpTest, EveryTopicIsASectionOfTheHelpFile) {
