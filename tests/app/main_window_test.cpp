@@ -65,7 +65,9 @@ protected:
         ASSERT_TRUE(Start());
         AfxSetHelpViewer(&m_viewer);
         AfxSetHelpFilePath(BuiltHelpFile());
-        StatusBar()->SetLockStateReader(std::make_unique<FakeLockState>(m_lockState));
+        auto lockState = std::make_unique<FakeLockState>();
+        m_lockState = lockState.get();
+        StatusBar()->SetLockStateReader(std::move(lockState));
         QWidget* window = Frame()->GetWidget();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -158,8 +160,7 @@ protected:
         ProcessEvents();
     }
 
-    std::shared_ptr<std::optional<LockKeyState>> m_lockState =
-        std::make_shared<std::optional<LockKeyState>>();
+    FakeLockState* m_lockState = nullptr;  // the status bar's
     RecordingViewer m_viewer;
 };
 
@@ -356,11 +357,9 @@ TEST_F(MainWindowTest, IndicatorsShowTheLocksThatAreOn) {
         return texts;
     };
     EXPECT_EQ(indicators(), (std::vector<std::string>{"", "", ""}));
-    *m_lockState = LockKeyState{.capsLock = true, .scrollLock = true};
-    Press(IDC_R1, Qt::Key_CapsLock);
+    m_lockState->Set(LockKeyState{.capsLock = true, .scrollLock = true});
     EXPECT_EQ(indicators(), (std::vector<std::string>{"CAP", "", "SCRL"}));
-    *m_lockState = LockKeyState{.numLock = true};
-    Press(IDC_R1, Qt::Key_NumLock);
+    m_lockState->Set(LockKeyState{.numLock = true});
     EXPECT_EQ(indicators(), (std::vector<std::string>{"", "NUM", ""}));
 }
 

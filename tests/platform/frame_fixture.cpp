@@ -181,8 +181,9 @@ void FrameServicesTest::SetUp() {
     context.m_pNewView = &m_view;
     context.m_pOwner = m_app.get();
     ASSERT_TRUE(m_frame.LoadFrame(IDR_FRAME, &context));
-    m_frame.m_wndStatusBar.SetLockStateReader(
-        std::make_unique<quil::test::FakeLockState>(m_lockState));
+    auto lockState = std::make_unique<quil::test::FakeLockState>();
+    m_lockState = lockState.get();
+    m_frame.m_wndStatusBar.SetLockStateReader(std::move(lockState));
     QWidget* window = m_frame.GetWidget();
     window->show();
     window->activateWindow();

@@ -118,8 +118,7 @@ protected:
     // Lets queued updates run.
     static void ProcessEvents();
 
-    std::shared_ptr<std::optional<LockKeyState>> m_lockState =
-        std::make_shared<std::optional<LockKeyState>>();
+    quil::test::FakeLockState* m_lockState = nullptr;  // the status bar's
     quil::test::RecordingViewer m_viewer;
     // The application the frame is made for, when a test makes one before
     // SetUp; it outlives the frame, as an application outlives its windows.
