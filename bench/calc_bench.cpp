@@ -76,7 +76,7 @@ LoadNumbers SolveArithmetic(const BridgeReadings& r) {
     n.z[3] = (n.z[0] * (n.z[1] + n.z[2])) / ((n.z[0] + n.z[1]) + n.z[2]);
     for (std::size_t i = 0; i < 4; ++i) {
         n.magnitude[i] = std::abs(n.z[i]);
-        n.angle[i] = std::arg(n.z[i]) * quil::kDegreesPerRadian;
+        n.angle[i] = quil::AngleDegrees(n.z[i]);
     }
     return n;
 }

@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         const Impedance zo = std::sqrt(zsc * zoc);
         const Impedance rho = (zsc - zo) / (zsc + zo);
         const double loss = 10.0 * std::log10(1.0 / std::abs(rho));
-        const double theta = (180.0 - std::arg(rho) * quil::kDegreesPerRadian) * 0.5;
+        const double theta = (180.0 - quil::AngleDegrees(rho)) * 0.5;
         if (i > 0) {
             const double change = theta - previous;
             halfTurns += change <= -90 ? 1 : change > 90 ? -1 : 0;
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
         *out++ = ',';
         out = Put(out, std::abs(zo));
         *out++ = ',';
-        out = Put(out, std::arg(zo) * quil::kDegreesPerRadian);
+        out = Put(out, quil::AngleDegrees(zo));
         *out++ = ',';
         out = Put(out, hz * degreesPerHertz / electrical);
         *out++ = ',';

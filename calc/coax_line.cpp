@@ -75,7 +75,7 @@ CoaxSolution CharacteriseCoax(const CoaxReadings& readings) {
     s.velocityFactorInvalid = s.velocityFactor > 1.0;
 
     s.zoMagnitudeText = FormatResult(std::abs(s.zo));
-    s.zoAngleText = FormatResult(std::arg(s.zo) * kDegreesPerRadian);
+    s.zoAngleText = FormatResult(AngleDegrees(s.zo));
     s.velocityFactorText = s.velocityFactorInvalid ? "Invalid" : FormatResult(s.velocityFactor);
     s.lossText = FormatResult(s.lossDb);
     return s;

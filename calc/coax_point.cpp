@@ -11,7 +11,7 @@ CoaxPoint AnalyseCoaxPoint(const Impedance& zsc, const Impedance& zoc) {
     p.zo = std::sqrt(zsc * zoc);
     p.rho = (zsc - p.zo) / (zsc + p.zo);
     p.lossDb = 10.0 * std::log10(1.0 / std::abs(p.rho));
-    p.theta = (180.0 - std::arg(p.rho) * kDegreesPerRadian) * 0.5;
+    p.theta = (180.0 - AngleDegrees(p.rho)) * 0.5;
     return p;
 }
 

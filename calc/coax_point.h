@@ -9,10 +9,11 @@
 //   Zo    = sqrt(Zsc Zoc)                       principal root
 //   rho   = (Zsc - Zo) / (Zsc + Zo)
 //   loss  = 10 log10(1 / |rho|)                 dB
-//   theta = (180 - arg(rho) kDegreesPerRadian) * 0.5
+//   theta = (180 - AngleDegrees(rho)) * 0.5
 //
 // theta lies in (0, 180) whenever rho is a number: the degree factor is a
-// little below 180 / pi, so even arg(rho) = pi leaves it about 1.2e-8 above 0.
+// little below 180 / pi, so even an angle of 180 (rho a negative real
+// number) leaves it about 1.2e-8 above 0.
 
 #include "calc/impedance.h"
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -165,9 +166,15 @@ std::string FormatResult(double value) {
                                     : LongFixedText(negative, hundredths);
 }
 
+double AngleDegrees(const Impedance& z) {
+    // x + 0.0 is +0 for either zero and x for anything else (the build keeps
+    // signed zeros), so atan2 never sees a -0, which would take it to -pi.
+    return std::atan2(z.imag() + 0.0, z.real() + 0.0) * kDegreesPerRadian;
+}
+
 PolarTexts FormatPolar(const Impedance& z) {
     return PolarTexts{FormatResult(z.real()), FormatResult(z.imag()), FormatResult(std::abs(z)),
-                      FormatResult(std::arg(z) * kDegreesPerRadian)};
+                      FormatResult(AngleDegrees(z))};
 }
 
 }  // namespace quil

@@ -31,7 +31,7 @@ void WriteCsv(const CoaxSweepResult& r, TextOutput& out) {
         out.Put(',');
         out.PutShortest(std::abs(p.zo));
         out.Put(',');
-        out.PutShortest(std::arg(p.zo) * kDegreesPerRadian);
+        out.PutShortest(AngleDegrees(p.zo));
         out.Put(',');
         out.PutShortest(p.velocityFactor);
         out.Put(',');
@@ -92,7 +92,7 @@ void WriteTable(const CoaxSweepResult& r, TextOutput& out) {
         cells[1].SetFixed(p.zo.real(), 2);
         cells[2].SetFixed(p.zo.imag(), 2);
         cells[3].SetFixed(std::abs(p.zo), 2);
-        cells[4].SetFixed(std::arg(p.zo) * kDegreesPerRadian, 2);
+        cells[4].SetFixed(AngleDegrees(p.zo), 2);
         if (p.velocityFactorInvalid) {
             cells[5].SetText("Invalid");
         } else {

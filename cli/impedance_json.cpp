@@ -6,7 +6,7 @@ nlohmann::ordered_json ImpedanceJson(const Impedance& z) {
     return {{"real", z.real()},
             {"imaginary", z.imag()},
             {"magnitude", std::abs(z)},
-            {"angle", std::arg(z) * kDegreesPerRadian}};
+            {"angle", AngleDegrees(z)}};
 }
 
 nlohmann::ordered_json PolarTextsJson(const PolarTexts& texts) {

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (s.zoMagnitudeText != quil::FormatResult(std::abs(s.zo))) __builtin_trap();
-    if (s.zoAngleText != quil::FormatResult(std::arg(s.zo) * quil::kDegreesPerRadian)) {
+    if (s.zoAngleText != quil::FormatResult(quil::AngleDegrees(s.zo))) {
         __builtin_trap();
     }
     if (s.lossText != quil::FormatResult(s.lossDb)) __builtin_trap();

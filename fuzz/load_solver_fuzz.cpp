@@ -1,6 +1,7 @@
 // The three-terminal load solver on any ten readings (infinities, NaNs,
 // subnormals, zeros that open a branch): no crash and no undefined behaviour,
-// and each of the nineteen texts is the result text of the number it shows.
+// each of the nineteen texts is the result text of the number it shows, and
+// no impedance with a zero imaginary part has a negative angle (not even -0).
 
 #include <cmath>
 #include <complex>
@@ -23,7 +24,9 @@ void CheckPolar(const quil::PolarTexts& texts, const quil::Impedance& z) {
     CheckText(texts.real, z.real());
     CheckText(texts.imaginary, z.imag());
     CheckText(texts.magnitude, std::abs(z));
-    CheckText(texts.angle, std::arg(z) * quil::kDegreesPerRadian);
+    const double angle = quil::AngleDegrees(z);
+    if (z.imag() == 0 && std::signbit(angle)) __builtin_trap();
+    CheckText(texts.angle, angle);
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ constinit const HelpTopic kRows[] = {
     {IDC_ZNET_ANGLE, kResults},
     {IDC_COMPUTE, "compute"},
 
+    // The dialogs, by their templates: F1 in one gives its section.
+    {IDD_COAX, "coax-calculator"},
+    {IDD_ABOUTBOX, "about"},
+
     // Commands, as their menu items and toolbar buttons offer them.
     {ID_FILE_COAXZ, "coax-calculator"},
     {ID_FILE_NEW, kFileMenu},

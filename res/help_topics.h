@@ -1,6 +1,6 @@
 #pragma once
 // The help topics: which section (anchor) of help/quil.html the help
-// commands open for each control, command and form, and for the contents.
+// commands open for each control, command, form and dialog, and for the contents.
 
 #include <span>
 

@@ -13,7 +13,8 @@ inline constexpr unsigned IDC_STATIC = 0xFFFF;
 
 enum class ControlKind {
     Edit,           // single-line bordered edit, scrolls sideways, tab stop
-    ResultField,    // static text with a sunken frame, left aligned
+    ResultField,    // read-only text drawn as a static with a sunken frame, left aligned;
+                    // it can be selected and copied, and is not a tab stop
     Label,          // plain static text, left aligned
     GroupBox,       // frame with a title, drawn behind the controls it frames
     PushButton,     // tab stop

@@ -16,6 +16,7 @@
 #include "platform/docview/view.h"
 #include "platform/help/context_help_mode.h"
 #include "platform/help/help_engine.h"
+#include "platform/help/help_key.h"
 #include "platform/ui/accelerator_loader.h"
 #include "platform/ui/command_ui.h"
 #include "platform/ui/control_bar.h"
@@ -97,6 +98,8 @@ void CFrameWnd::LoadFrameResources(unsigned resourceId) {
     if (const AcceleratorTable* table = AfxFindAccelerators(resourceId)) {
         LoadAccelerators(*table, *window, *m_commandUI);
     }
+    // F1 in the frame's menus and in its dialogs, where its accelerators do not reach.
+    new HelpKey(*window);
 }
 
 int CFrameWnd::OnCreate(CREATESTRUCT* cs) {

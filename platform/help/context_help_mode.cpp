@@ -19,8 +19,7 @@ namespace {
 QPointer<ContextHelpMode> g_mode;
 
 std::string CommandTopic(const QAction* action) {
-    std::string topic = AfxGetHelpTopic(CommandUI::CommandOf(action));
-    return topic.empty() ? AfxGetHelpContentsTopic() : topic;
+    return AfxGetCommandHelpTopic(CommandUI::CommandOf(action));
 }
 
 // An item of a menu that help can be asked on (not a separator or a submenu).

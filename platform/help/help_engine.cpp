@@ -37,6 +37,11 @@ std::string AfxGetHelpTopic(unsigned contextId) {
 
 std::string AfxGetHelpContentsTopic() { return AfxGetHelpTopic(kContentsContext); }
 
+std::string AfxGetCommandHelpTopic(unsigned command) {
+    std::string topic = command ? AfxGetHelpTopic(command) : std::string();
+    return topic.empty() ? AfxGetHelpContentsTopic() : topic;
+}
+
 unsigned AfxGetHelpContext(const QWidget* widget) {
     if (!widget) return 0;
     if (const unsigned id = DialogBuilder::ControlId(widget)) return id;

@@ -26,6 +26,10 @@ std::string AfxGetHelpTopic(unsigned contextId);
 // The topic of the contents.
 std::string AfxGetHelpContentsTopic();
 
+// The topic of a command, as its menu item or toolbar button asks for it; the
+// contents when the command has none (or is 0).
+std::string AfxGetCommandHelpTopic(unsigned command);
+
 // The help context of `widget` itself: its control id, its tool button's
 // command or its window's context id; 0 when it has none.
 unsigned AfxGetHelpContext(const QWidget* widget);

@@ -31,7 +31,10 @@ const CCmdTarget::MessageMap CDialog::messageMap{&CWnd::messageMap, CDialog::mes
 
 const CCmdTarget::MessageMap* CDialog::GetMessageMap() const { return &messageMap; }
 
-CDialog::CDialog(unsigned templateId, CWnd* parent) : m_templateId(templateId), m_parent(parent) {}
+// Help on the dialog, and on a control of it that has no topic, is help on its template.
+CDialog::CDialog(unsigned templateId, CWnd* parent) : m_templateId(templateId), m_parent(parent) {
+    SetWindowContextHelpId(templateId);
+}
 
 CDialog::~CDialog() = default;
 

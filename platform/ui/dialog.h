@@ -3,6 +3,7 @@
 // modal loop over the parent (the main window when none is given). The
 // default push button and Enter call OnOK; Escape, the close box and the
 // button with id IDCANCEL call OnCancel, whose base form ends the loop.
+// Help on the dialog is found by its template's id.
 
 #include "platform/ui/wnd.h"
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVariant>
 #include <QWidget>
 #include <cstdlib>
@@ -96,6 +97,50 @@ QLabel* MakeStatic(QWidget* parent, const QString& text) {
     return label;
 }
 
+// A result field: text that assistive technology reads as text and a user
+// can select and copy (Ctrl+C), drawn as the classic static with a sunken
+// frame: on the window's background, with its text at the top left right
+// inside the frame, and not a tab stop.
+class ResultField : public QLineEdit {
+public:
+    ResultField(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+        setReadOnly(true);
+        setFrame(false);
+        setFocusPolicy(Qt::ClickFocus);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // A frameless line edit keeps 2 pixels left and right of its text and 1
+        // above it; these margins put the text where the static puts it.
+        setTextMargins(kFrameWidth - kEditSideMargin, kFrameWidth - kEditTopMargin,
+                       kFrameWidth - kEditSideMargin, 0);
+        QPalette colours = palette();
+        for (const QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            colours.setBrush(group, QPalette::Base, colours.brush(group, QPalette::Window));
+        }
+        setPalette(colours);
+        // A text too long for the field shows from its start, as on a static.
+        connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        QPainter painter(this);
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.frameShape = QFrame::Panel;
+        frame.state |= QStyle::State_Sunken;
+        frame.lineWidth = kFrameWidth;
+        frame.midLineWidth = 0;
+        style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
+    }
+
+private:
+    static constexpr int kFrameWidth = 1;
+    static constexpr int kEditSideMargin = 2;
+    static constexpr int kEditTopMargin = 1;
+};
+
 QWidget* MakeIcon(QWidget* parent, const ControlTemplate& row) {
     auto* label = new QLabel(parent);
     if (const IconResource* icon = AfxFindIcon(row.resource)) {
@@ -114,14 +159,8 @@ QWidget* MakeControl(QWidget* parent, const ControlTemplate& row, CWnd* owner) {
             edit->setFocusPolicy(Qt::StrongFocus);
             return edit;
         }
-        case ControlKind::ResultField: {
-            QLabel* field = MakeStatic(parent, text);
-            field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            field->setLineWidth(1);
-            // Classic statics start their text right inside the border.
-            field->setIndent(0);
-            return field;
-        }
+        case ControlKind::ResultField:
+            return new ResultField(text, parent);
         case ControlKind::Label:
             return MakeStatic(parent, text);
         case ControlKind::GroupBox:

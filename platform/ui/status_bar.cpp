@@ -1,11 +1,8 @@
 #include "platform/ui/status_bar.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPointer>
 #include <QStatusBar>
 
 #include "platform/core/qt_text.h"
@@ -37,49 +34,7 @@ bool IsLit(unsigned id, const LockKeyState& state) {
 
 }  // namespace
 
-// Watches the frame's window for activation and the application for key
-// events, which may have changed a lock.
-class CStatusBar::EventWatcher : public QObject {
-public:
-    EventWatcher(CStatusBar& bar, QWidget& frameWindow) : m_bar(bar), m_frameWindow(&frameWindow) {
-        frameWindow.installEventFilter(this);
-        qApp->installEventFilter(this);
-    }
-
-    ~EventWatcher() override {
-        if (m_frameWindow) m_frameWindow->removeEventFilter(this);
-        if (qApp) qApp->removeEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::WindowActivate:
-                if (watched == m_frameWindow) m_bar.UpdateIndicators();
-                return false;
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-                // A key event travels from the focus widget up to its window;
-                // one reading per event is enough.
-                if (IsOrigin(watched)) m_bar.UpdateIndicators();
-                return false;
-            default:
-                return false;
-        }
-    }
-
-private:
-    static bool IsOrigin(QObject* watched) {
-        if (!watched->isWidgetType()) return false;
-        const QWidget* focus = QApplication::focusWidget();
-        return focus ? watched == focus : static_cast<QWidget*>(watched)->isWindow();
-    }
-
-    CStatusBar& m_bar;
-    QPointer<QWidget> m_frameWindow;
-};
-
-CStatusBar::CStatusBar() : m_lockState(std::make_unique<X11LockStateReader>()) {}
+CStatusBar::CStatusBar() { SetLockStateReader(std::make_unique<X11LockStateReader>()); }
 
 CStatusBar::~CStatusBar() = default;
 
@@ -89,9 +44,7 @@ bool CStatusBar::Create(CWnd* parent, unsigned style, unsigned id) {
     // Read now rather than when the frame's members are made: the resources
     // are surely registered once a frame is being created.
     m_idleMessage = AfxLoadString(AFX_IDS_IDLEMESSAGE);
-    QMainWindow* frameWindow = GetDockingFrame()->GetDockWindow();
-    frameWindow->setStatusBar(bar);
-    m_watcher = std::make_unique<EventWatcher>(*this, *frameWindow);
+    GetDockingFrame()->GetDockWindow()->setStatusBar(bar);
     return true;
 }
 
@@ -171,6 +124,7 @@ void CStatusBar::SetMessageText(std::string_view prompt) {
 
 void CStatusBar::SetLockStateReader(std::unique_ptr<LockStateReader> reader) {
     m_lockState = std::move(reader);
+    if (m_lockState) m_lockState->SetChangeHandler([this] { UpdateIndicators(); });
     UpdateIndicators();
 }
 

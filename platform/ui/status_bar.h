@@ -6,8 +6,8 @@
 // Qt's main window shows that command's prompt over it (the status bar's
 // temporary message) until the tip goes. Any other id makes an indicator
 // pane that shows the string of that id while its key lock is on (caps, num,
-// scroll).
-// Where the lock state cannot be read the indicators stay blank.
+// scroll), following the changes its lock-state reader announces. Where the
+// lock state cannot be read the indicators stay blank.
 
 #include <memory>
 #include <string>
@@ -50,19 +50,17 @@ public:
     void SetMessageText(std::string_view prompt);
 
     // Where the indicators read the lock state; the X server's keyboard by
-    // default. The state is read again at once.
+    // default. The state is read at once, and again at each change the
+    // reader announces.
     void SetLockStateReader(std::unique_ptr<LockStateReader> reader);
 
     // Reads the lock state and shows it in the indicator panes.
     void UpdateIndicators();
 
 private:
-    class EventWatcher;
-
     QLabel* Pane(int index) const;
 
     std::unique_ptr<LockStateReader> m_lockState;
-    std::unique_ptr<EventWatcher> m_watcher;
     std::vector<unsigned> m_ids;
     std::vector<QLabel*> m_panes;
     std::string m_idleMessage;

@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -64,7 +65,9 @@ protected:
         ASSERT_TRUE(Start());
         AfxSetHelpViewer(&m_viewer);
         AfxSetHelpFilePath(BuiltHelpFile());
-        StatusBar()->SetLockStateReader(std::make_unique<FakeLockState>(m_lockState));
+        auto lockState = std::make_unique<FakeLockState>();
+        m_lockState = lockState.get();
+        StatusBar()->SetLockStateReader(std::move(lockState));
         QWidget* window = Frame()->GetWidget();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -157,8 +160,7 @@ protected:
         ProcessEvents();
     }
 
-    std::shared_ptr<std::optional<LockKeyState>> m_lockState =
-        std::make_shared<std::optional<LockKeyState>>();
+    FakeLockState* m_lockState = nullptr;  // the status bar's
     RecordingViewer m_viewer;
 };
 
@@ -355,11 +357,9 @@ TEST_F(MainWindowTest, IndicatorsShowTheLocksThatAreOn) {
         return texts;
     };
     EXPECT_EQ(indicators(), (std::vector<std::string>{"", "", ""}));
-    *m_lockState = LockKeyState{.capsLock = true, .scrollLock = true};
-    Press(IDC_R1, Qt::Key_CapsLock);
+    m_lockState->Set(LockKeyState{.capsLock = true, .scrollLock = true});
     EXPECT_EQ(indicators(), (std::vector<std::string>{"CAP", "", "SCRL"}));
-    *m_lockState = LockKeyState{.numLock = true};
-    Press(IDC_R1, Qt::Key_NumLock);
+    m_lockState->Set(LockKeyState{.numLock = true});
     EXPECT_EQ(indicators(), (std::vector<std::string>{"", "NUM", ""}));
 }
 
@@ -413,6 +413,52 @@ TEST_F(MainWindowHelpTest, InHelpModeAMenuItemOpensItsTopicInsteadOfRunning) {
     ASSERT_TRUE(help->isVisible());
     ExpectNoModal([&] { UserClick(help, help->actionGeometry(MenuItem(ID_APP_ABOUT)).center()); });
     EXPECT_EQ(m_viewer.topics, std::vector<std::string>{"about"});
+}
+
+// F1 on a highlighted menu item opens its command's topic and runs nothing:
+// no dialog, no file dialog.
+TEST_F(MainWindowHelpTest, F1OnAHighlightedMenuItemOpensItsCommandsTopic) {
+    const std::tuple<const char*, unsigned, std::string> cases[] = {
+        {"&File", ID_FILE_COAXZ, "coax-calculator"},
+        {"&File", ID_FILE_OPEN, "menu-file"},
+        {"&Help", ID_APP_ABOUT, "about"},
+    };
+    std::vector<std::string> expected;
+    for (const auto& [title, id, topic] : cases) {
+        QMenu* popup = Popup(title);
+        ShowPopup(popup);
+        popup->setActiveAction(MenuItem(id));
+        ExpectNoModal([&] {
+            QTest::keyClick(popup, Qt::Key_F1);
+            ProcessEvents();
+        });
+        EXPECT_FALSE(popup->isVisible()) << topic;
+        expected.push_back(topic);
+    }
+    EXPECT_EQ(m_viewer.topics, expected);
+}
+
+// F1 in the coax dialog and in the About box opens their sections; neither closes.
+TEST_F(MainWindowHelpTest, F1InTheCoaxDialogAndTheAboutBoxOpensTheirTopics) {
+    const std::pair<unsigned, std::string> cases[] = {
+        {ID_FILE_COAXZ, "coax-calculator"},
+        {ID_APP_ABOUT, "about"},
+    };
+    std::vector<std::string> expected;
+    for (const auto& [id, topic] : cases) {
+        bool stayed = false;
+        ExpectModal([&] { MenuItem(id)->trigger(); },
+                    [&](QWidget* modal) {
+                        QWidget* focus = modal->focusWidget();
+                        QTest::keyClick(focus ? focus : modal, Qt::Key_F1);
+                        ProcessEvents();
+                        stayed = modal->isVisible();
+                        QTest::keyClick(modal, Qt::Key_Escape);
+                    });
+        EXPECT_TRUE(stayed) << topic;
+        expected.push_back(topic);
+    }
+    EXPECT_EQ(m_viewer.topics, expected);
 }
 
 TEST_F(MainWindowHelpTest, EveryTopicIsASectionOfTheHelpFile) {

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRect>
 #include <set>
 #include <vector>
@@ -63,14 +64,11 @@ TEST_F(FormLayoutTest, ResultTextsFitTheirFields) {
     ClickCompute();
     for (const ControlTemplate& row : kQuilFormTemplate.controls) {
         if (row.kind != ControlKind::ResultField) continue;
-        auto* field = qobject_cast<QLabel*>(Control(row.id));
+        auto* field = qobject_cast<QLineEdit*>(Control(row.id));
         ASSERT_NE(field, nullptr);
         const QFontMetrics metrics(field->font());
-        // QLabel's documented default indent: half an 'x' when it has a frame.
-        const int indent = field->indent() >= 0      ? field->indent()
-                           : field->frameWidth() > 0 ? metrics.horizontalAdvance(u'x') / 2
-                                                     : 0;
-        const int room = field->contentsRect().width() - 2 * field->margin() - indent;
+        // The text starts right inside the one-pixel frame and must end inside it.
+        const int room = field->width() - 2;
         EXPECT_LE(metrics.horizontalAdvance(field->text()), room)
             << "control " << row.id << ": " << field->text().toStdString();
     }

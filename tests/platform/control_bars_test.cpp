@@ -167,25 +167,30 @@ TEST_F(StatusBarTest, PanesComeInTheOrderOfTheIds) {
     EXPECT_EQ(bar.CommandToIndex(59140), -1);
 }
 
-TEST_F(StatusBarTest, IndicatorsFollowTheLockStateOnKeysAndActivation) {
+TEST_F(StatusBarTest, IndicatorsFollowTheLockStateTheReaderAnnounces) {
     CStatusBar& bar = m_frame.m_wndStatusBar;
     EXPECT_EQ(IndicatorTexts(bar), (std::vector<std::string>{"", "", ""}));
 
-    *m_lockState = LockKeyState{.capsLock = true};
-    QWidget* edit = Control(IDC_WITH_TOPIC);
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_CapsLock);
+    m_lockState->Set(LockKeyState{.capsLock = true});
     EXPECT_EQ(IndicatorTexts(bar), (std::vector<std::string>{"CAP", "", ""}));
-
-    *m_lockState = LockKeyState{.numLock = true, .scrollLock = true};
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(m_frame.GetWidget(), &activate);
+    m_lockState->Set(LockKeyState{.numLock = true, .scrollLock = true});
     EXPECT_EQ(IndicatorTexts(bar), (std::vector<std::string>{"", "NUM", "SCRL"}));
 
     // A state that cannot be read leaves the indicators blank.
-    *m_lockState = std::nullopt;
-    QTest::keyClick(edit, Qt::Key_A);
+    m_lockState->Set(std::nullopt);
     EXPECT_EQ(IndicatorTexts(bar), (std::vector<std::string>{"", "", ""}));
+}
+
+// Keys and activation change no lock the reader has not announced: they read nothing.
+TEST_F(StatusBarTest, KeysAndActivationDoNotReadTheLockState) {
+    const int reads = m_lockState->reads;
+    QWidget* edit = Control(IDC_WITH_TOPIC);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_CapsLock);
+    QTest::keyClick(edit, Qt::Key_A);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(m_frame.GetWidget(), &activate);
+    EXPECT_EQ(m_lockState->reads, reads);
 }
 
 TEST_F(StatusBarTest, IdleMessageComesBackAfterEveryPrompt) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -91,7 +90,7 @@ TEST_F(ExchangeTest, WritingSetsTextsUnchangedAndChecksNoRange) {
     ExpectNoModal([&] { EXPECT_TRUE(form.view.UpdateData(false)); });
     EXPECT_EQ(EditText(fixture::IDC_FIRST), "0.3");
     EXPECT_EQ(EditText(fixture::IDC_THIRD), "-5");
-    auto* result = qobject_cast<QLabel*>(form.view.GetDlgItem(fixture::IDC_RESULT));
+    auto* result = qobject_cast<QLineEdit*>(form.view.GetDlgItem(fixture::IDC_RESULT));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->text().toStdString(), "  49.14");
 }
@@ -120,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadTest,
 
 TEST_F(ExchangeTest, ReadsTextsAsTheyAre) {
     form.view.UpdateData(false);
-    qobject_cast<QLabel*>(form.view.GetDlgItem(fixture::IDC_RESULT))->setText(" a & b ");
+    qobject_cast<QLineEdit*>(form.view.GetDlgItem(fixture::IDC_RESULT))->setText(" a & b ");
     EXPECT_TRUE(form.view.UpdateData(true));
     EXPECT_EQ(form.view.result, " a & b ");
 }
@@ -165,7 +164,7 @@ TEST_F(ExchangeTest, RangePromptNamesBothBoundsAndKeepsTheValue) {
 TEST_F(ExchangeTest, FailureInALaterPairKeepsWhatWasReadBefore) {
     Type(fixture::IDC_FIRST, "12");
     Type(fixture::IDC_SECOND, "42");
-    qobject_cast<QLabel*>(form.view.GetDlgItem(fixture::IDC_RESULT))->setText("read");
+    qobject_cast<QLineEdit*>(form.view.GetDlgItem(fixture::IDC_RESULT))->setText("read");
     Type(fixture::IDC_THIRD, "1000.5");
     bool ok = true;
     const auto prompt = ReadExpectingPrompt(ok);

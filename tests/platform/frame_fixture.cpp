@@ -34,8 +34,14 @@ const ControlTemplate kFormControls[] = {
     {IDC_NO_TOPIC, ControlKind::Edit, "", 70, 25, 60, 12, 0, "Without a topic"},
 };
 
+const ControlTemplate kDialogControls[] = {
+    {IDC_DIALOG_FIELD, ControlKind::Edit, "", 5, 5, 60, 12, 0, "Field"},
+};
+
 const DialogTemplate kDialogs[] = {
     {IDD_FORM, "", "MS Sans Serif", 8, 150, 50, kFormControls},
+    {IDD_WITH_TOPIC, "With a topic", "MS Sans Serif", 8, 100, 30, kDialogControls},
+    {IDD_NO_TOPIC, "Without a topic", "MS Sans Serif", 8, 100, 30, kDialogControls},
 };
 
 const StringResource kStrings[] = {
@@ -102,6 +108,7 @@ const HelpTopic kHelpTopics[] = {
     {0, "contents"},
     {IDD_FORM, "form"},
     {IDC_WITH_TOPIC, "with-topic"},
+    {IDD_WITH_TOPIC, "dialog"},
     {ID_FILE_NEW, "file-new"},
     {ID_EDIT_COPY, "edit-copy"},
     {ID_CONTEXT_HELP, "context-help"},
@@ -174,8 +181,9 @@ void FrameServicesTest::SetUp() {
     context.m_pNewView = &m_view;
     context.m_pOwner = m_app.get();
     ASSERT_TRUE(m_frame.LoadFrame(IDR_FRAME, &context));
-    m_frame.m_wndStatusBar.SetLockStateReader(
-        std::make_unique<quil::test::FakeLockState>(m_lockState));
+    auto lockState = std::make_unique<quil::test::FakeLockState>();
+    m_lockState = lockState.get();
+    m_frame.m_wndStatusBar.SetLockStateReader(std::move(lockState));
     QWidget* window = m_frame.GetWidget();
     window->show();
     window->activateWindow();

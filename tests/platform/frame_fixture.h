@@ -2,9 +2,10 @@
 // A frame as an application builds one: menu, accelerators, toolbar and
 // status bar from a resource table of the tests' own, a form view with two
 // edits, and a command table that maps some commands and leaves others
-// (the Edit commands, Print, the pane commands) to no one. Help goes to a
-// viewer that records what it was asked to show, and the lock indicators
-// read a state the test sets.
+// (the Edit commands, Print, the pane commands) to no one; and two dialogs,
+// one with a help topic and one without. Help goes to a viewer that records
+// what it was asked to show, and the lock indicators read a state the test
+// sets.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,9 @@ inline constexpr unsigned IDR_FRAME = 800;
 inline constexpr unsigned IDD_FORM = 801;
 inline constexpr unsigned IDC_WITH_TOPIC = 802;        // an edit with a help topic of its own
 inline constexpr unsigned IDC_NO_TOPIC = 803;          // an edit whose help is the form's
+inline constexpr unsigned IDD_WITH_TOPIC = 804;        // a dialog with a help topic of its own
+inline constexpr unsigned IDD_NO_TOPIC = 805;          // a dialog without one
+inline constexpr unsigned IDC_DIALOG_FIELD = 806;      // the edit of both dialogs
 inline constexpr unsigned IDR_TOO_MANY_BUTTONS = 810;  // a toolbar whose bitmap is too short
 
 // Commands by their standard ids.
@@ -91,7 +95,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-
     // The menu-bar popup whose title is `title` (with its ampersand).
     QMenu* Popup(const QString& title) const;
 
@@ -115,8 +118,7 @@ protected:
     // Lets queued updates run.
     static void ProcessEvents();
 
-    std::shared_ptr<std::optional<LockKeyState>> m_lockState =
-        std::make_shared<std::optional<LockKeyState>>();
+    quil::test::FakeLockState* m_lockState = nullptr;  // the status bar's
     quil::test::RecordingViewer m_viewer;
     // The application the frame is made for, when a test makes one before
     // SetUp; it outlives the frame, as an application outlives its windows.

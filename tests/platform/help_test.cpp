@@ -1,7 +1,7 @@
 // The help commands: contents, help on the focused window, and help mode,
 // whose next click asks for help on a control, a toolbar button or a menu
-// item instead of acting; and the message box when the help file is missing
-// or cannot be shown.
+// item instead of acting; F1 in an open menu and in a dialog; and the message
+// box when the help file is missing or cannot be shown.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 
 #include "platform/help/context_help_mode.h"
 #include "platform/help/help_engine.h"
+#include "platform/ui/dialog.h"
 #include "tests/platform/frame_fixture.h"
 #include "tests/support/modal.h"
 
@@ -181,6 +182,72 @@ TEST_F(HelpTest, EscapeInAnOpenMenuClosesOnlyTheMenu) {
     ProcessEvents();
     EXPECT_FALSE(file->isVisible());
     EXPECT_TRUE(ContextHelpMode::IsActive());
+}
+
+struct MenuItemHelp {
+    const char* popup;
+    unsigned command;
+    const char* topic;
+};
+
+// F1 on a highlighted item asks for help on its command and runs nothing;
+// the menus close.
+TEST_F(HelpTest, F1OnAHighlightedMenuItemGivesItsCommandsTopic) {
+    const MenuItemHelp cases[] = {
+        {"&File", ID_FILE_NEW, "file-new"},
+        {"&View", ID_VIEW_TOOLBAR, "toolbar"},
+        {"&File", ID_APP_EXIT, "contents"},  // no topic of its own
+    };
+    std::vector<std::string> expected;
+    for (const MenuItemHelp& c : cases) {
+        QMenu* popup = Popup(c.popup);
+        ShowPopup(popup);
+        ASSERT_TRUE(popup->isVisible());
+        popup->setActiveAction(MenuItem(c.command));
+        QTest::keyClick(popup, Qt::Key_F1);
+        ProcessEvents();
+        EXPECT_FALSE(popup->isVisible()) << c.topic;
+        expected.push_back(c.topic);
+    }
+    EXPECT_EQ(Topics(), expected);
+    EXPECT_EQ(m_frame.newCount, 0);
+    EXPECT_TRUE(m_frame.m_wndToolBar.IsVisible());
+    EXPECT_TRUE(m_frame.GetWidget()->isVisible());
+}
+
+TEST_F(HelpTest, F1InAMenuWithNothingHighlightedGivesTheContents) {
+    QMenu* file = Popup("&File");
+    ShowPopup(file);
+    file->setActiveAction(nullptr);
+    QTest::keyClick(file, Qt::Key_F1);
+    ProcessEvents();
+    EXPECT_EQ(Topics(), std::vector<std::string>{"contents"});
+}
+
+// F1 in a modal dialog gives the dialog's topic, or the contents when it has
+// none; the dialog stays open.
+TEST_F(HelpTest, F1InADialogGivesTheDialogsTopic) {
+    const std::pair<unsigned, std::string> cases[] = {
+        {IDD_WITH_TOPIC, "dialog"},
+        {IDD_NO_TOPIC, "contents"},
+    };
+    std::vector<std::string> expected;
+    for (const auto& [id, topic] : cases) {
+        CDialog dialog(id);
+        bool stayed = false;
+        quil::test::ExpectModal([&] { dialog.DoModal(); },
+                                [&](QWidget* modal) {
+                                    QWidget* field = dialog.GetDlgItem(IDC_DIALOG_FIELD);
+                                    field->setFocus();
+                                    QTest::keyClick(field, Qt::Key_F1);
+                                    ProcessEvents();
+                                    stayed = modal->isVisible();
+                                    dialog.EndDialog(IDCANCEL);
+                                });
+        EXPECT_TRUE(stayed) << topic;
+        expected.push_back(topic);
+    }
+    EXPECT_EQ(Topics(), expected);
 }
 
 TEST_F(HelpTest, MissingHelpFileIsNamedInAMessageBox) {

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -119,13 +122,13 @@ TEST_F(FormLayoutTest, ControlsAreOfTheirKinds) {
     EXPECT_TRUE(edit->hasFrame());
     EXPECT_EQ(edit->focusPolicy(), Qt::StrongFocus);
 
-    auto* result = qobject_cast<QLabel*>(Control(IDC_RESULT));
+    // A result is text a screen reader reads and a user can select, but not
+    // change, and not a tab stop.
+    auto* result = qobject_cast<QLineEdit*>(Control(IDC_RESULT));
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->frameShadow(), QFrame::Sunken);
-    EXPECT_NE(result->frameShape(), QFrame::NoFrame);
+    EXPECT_TRUE(result->isReadOnly());
     EXPECT_TRUE(result->alignment() & Qt::AlignLeft);
-    EXPECT_EQ(result->indent(), 0);  // text right inside the frame, as narrow fields need
-    EXPECT_EQ(result->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(result->focusPolicy(), Qt::ClickFocus);
 
     auto* label = qobject_cast<QLabel*>(Control(IDC_HIDDEN));
     ASSERT_NE(label, nullptr);
@@ -137,6 +140,44 @@ TEST_F(FormLayoutTest, ControlsAreOfTheirKinds) {
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(go->text(), "Go");
     EXPECT_FALSE(go->isDefault());
+}
+
+// A result field looks as the classic static with a sunken frame did: the
+// same pixels as a label with a one-pixel sunken panel and its text at the
+// top left right inside it, for a text that fills the field and one that
+// does not.
+TEST_F(FormLayoutTest, AResultLooksAsAStaticWithASunkenFrame) {
+    auto* result = qobject_cast<QLineEdit*>(Control(IDC_RESULT));
+    ASSERT_NE(result, nullptr);
+    QLabel classic(&parent);
+    classic.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    classic.setLineWidth(1);
+    classic.setIndent(0);
+    classic.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    classic.setGeometry(result->geometry());
+    parent.show();
+    for (const QString& text : {QStringLiteral("-126.87"), QStringLiteral("  0.75")}) {
+        result->setText(text);
+        classic.setText(text);
+        EXPECT_EQ(result->grab().toImage(), classic.grab().toImage()) << text.toStdString();
+    }
+}
+
+// A user can select a result and copy it, though not change it.
+TEST_F(FormLayoutTest, AResultCanBeSelectedAndCopied) {
+    auto* result = qobject_cast<QLineEdit*>(Control(IDC_RESULT));
+    ASSERT_NE(result, nullptr);
+    result->setText(" 49.14");
+    parent.show();
+    parent.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    QTest::mouseClick(result, Qt::LeftButton);
+    EXPECT_TRUE(result->hasFocus());
+    QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), " 49.14");
+    QTest::keyClicks(result, "7");
+    EXPECT_EQ(result->text(), " 49.14");
 }
 
 TEST_F(FormLayoutTest, ControlsTakeTheTemplateFont) {

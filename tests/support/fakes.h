@@ -1,12 +1,10 @@
 #pragma once
 // Stand-ins for what a test cannot drive for real: a help viewer that
 // records what it was asked to show, and caps, num and scroll lock in a
-// state the test sets.
+// state the test sets and announces, as the X server announces changes.
 
-#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/help/help_viewer.h"
@@ -26,15 +24,21 @@ public:
     bool succeed = true;  // what the viewer answers
 };
 
-// Reads whatever the shared state holds when asked; no value: unreadable.
+// Set changes the state and announces it; no value: unreadable. Counts the reads.
 class FakeLockState : public LockStateReader {
 public:
-    explicit FakeLockState(std::shared_ptr<std::optional<LockKeyState>> state)
-        : m_state(std::move(state)) {}
-    std::optional<LockKeyState> Read() override { return *m_state; }
+    std::optional<LockKeyState> Read() override {
+        ++reads;
+        return m_state;
+    }
+    void Set(std::optional<LockKeyState> state) {
+        m_state = state;
+        NotifyChanged();
+    }
+    int reads = 0;
 
 private:
-    std::shared_ptr<std::optional<LockKeyState>> m_state;
+    std::optional<LockKeyState> m_state;
 };
 
 }  // namespace quil::test

@@ -3,7 +3,8 @@
 // writer, reading a device without end): while it lives, a watchdog thread
 // waits, and when the work has not ended within a generous bound it names
 // the work on standard error and aborts, so that the test fails instead of
-// holding the whole run up.
+// holding the whole run up. The bound is well inside the test's own time
+// limit in CTest, so that the guard, which says what hung, speaks first.
 
 #include <chrono>
 #include <condition_variable>
@@ -15,7 +16,7 @@ namespace quil::test {
 
 class HangGuard {
 public:
-    explicit HangGuard(std::string what, std::chrono::seconds bound = std::chrono::seconds(60));
+    explicit HangGuard(std::string what, std::chrono::seconds bound = std::chrono::seconds(20));
     ~HangGuard();
     HangGuard(const HangGuard&) = delete;
     HangGuard& operator=(const HangGuard&) = delete;

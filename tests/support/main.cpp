@@ -1,12 +1,15 @@
-// The main of every Qt test program: GoogleTest with a QApplication, and the
+// The main of every Qt test program: GoogleTest with a QApplication, the
 // settings store pointed at a fresh temporary folder so that no test reads or
-// writes the user's.
+// writes the user's, and the watch that fails a test, rather than letting it
+// hang, when a modal window comes up that it does not expect.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include "tests/support/modal.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -22,5 +25,6 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    quil::test::WatchForUnexpectedModals();
     return RUN_ALL_TESTS();
 }

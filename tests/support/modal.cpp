@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -20,6 +21,19 @@ namespace {
 constexpr int kPollMs = 10;
 // How long an answered window may stay up before it counts as stuck.
 constexpr int kStuckMs = 10000;
+// How often the watch outside the helpers looks; a modal loop runs its timer.
+constexpr int kWatchMs = 50;
+
+// How many helpers are running now; while any is, the windows are theirs.
+int g_helpersRunning = 0;
+
+class HelperRunning {
+public:
+    HelperRunning() { ++g_helpersRunning; }
+    ~HelperRunning() { --g_helpersRunning; }
+    HelperRunning(const HelperRunning&) = delete;
+    HelperRunning& operator=(const HelperRunning&) = delete;
+};
 
 std::string WithoutMnemonics(const QString& text) {
     QString plain;
@@ -116,6 +130,7 @@ ModalSeen ExpectModal(const std::function<void()>& action,
 std::vector<ModalSeen> ExpectModalsInTurn(
     const std::function<void()>& action,
     const std::vector<std::function<void(QWidget*)>>& answers) {
+    const HelperRunning running;
     const std::set<const QWidget*> before = ModalsUp();
     std::vector<ModalSeen> seen(answers.size());
     std::size_t came = 0;
@@ -168,6 +183,7 @@ std::vector<ModalSeen> ExpectModalsInTurn(
 }
 
 void ExpectNoModal(const std::function<void()>& action) {
+    const HelperRunning running;
     const std::set<const QWidget*> before = ModalsUp();
     QTimer poll;
     poll.setInterval(kPollMs);
@@ -181,6 +197,24 @@ void ExpectNoModal(const std::function<void()>& action) {
     poll.start();
     action();
     poll.stop();
+}
+
+void WatchForUnexpectedModals() {
+    auto* watch = new QTimer(qApp);
+    watch->setInterval(kWatchMs);
+    // The window reported last, so that one that will not close is told once.
+    auto reported = std::make_shared<QPointer<QWidget>>();
+    QObject::connect(watch, &QTimer::timeout, [reported] {
+        if (g_helpersRunning > 0) return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == *reported) return;
+        *reported = modal;
+        const ModalSeen seen = Record(modal);
+        ADD_FAILURE() << "a modal window that no test expects came: \"" << seen.title << "\" "
+                      << seen.text;
+        Dismiss(modal);
+    });
+    watch->start();
 }
 
 }  // namespace quil::test

@@ -2,7 +2,9 @@
 // Answering modal windows in tests: a modal loop blocks the test until the
 // window closes, so these helpers watch for it from inside the loop, record
 // what it showed and press its button, and fail the test when a window that
-// was expected never came (or one came that was not expected).
+// was expected never came (or one came that was not expected). Outside them a
+// watch started by the test main does the same for any modal window: no test
+// expects it, so it fails the test and is closed.
 
 #include <functional>
 #include <string>
@@ -36,5 +38,11 @@ void ExpectNoModal(const std::function<void()>& action);
 
 // Presses the modal's default button, or its first button when it has none.
 void PressDefaultButton(QWidget* modal);
+
+// Started once, after the application object: from then on a modal window
+// that comes up while none of the helpers above runs fails the running test,
+// naming its title and text, and is closed, so that the test goes on instead
+// of waiting in the window's loop.
+void WatchForUnexpectedModals();
 
 }  // namespace quil::test

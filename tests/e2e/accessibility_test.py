@@ -1,0 +1,302 @@
+#!/usr/bin/python3
+"""The real program read through the accessibility bus as a screen reader reads
+it: every edit and every result of the measurement form and of the coax dialog
+must give its name and its value as text, before and after Compute and after
+edits made through the bus; results are read-only. The texts must be those
+quil-calc prints for the same readings, which come from the same code.
+
+Usage: accessibility_test.py QUIL QUIL_CALC WITH_XVFB
+It starts itself again on a private D-Bus session (dbus-run-session), whose
+accessibility bus (at-spi2-core) is started on demand, and on an Xvfb screen
+of its own (WITH_XVFB), with its runtime and settings folders in a scratch
+folder. It needs Debian's python3-pyatspi, hence Debian's own Python.
+"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+# Each edit's name, its quil-calc option and the text it starts with.
+FORM_EDITS = [
+    ("Z1 resistance", "resistance1", "300"),
+    ("Z1 dial reading", "dialReactance1", "400"),
+    ("Z2 resistance", "resistance2", "300"),
+    ("Z2 dial reading", "dialReactance2", "400"),
+    ("Z3 resistance", "resistance3", "30"),
+    ("Z3 dial reading", "dialReactance3", "40"),
+    ("Z1 dial offset", "dialOffset1", "0"),
+    ("Z2 dial offset", "dialOffset2", "0"),
+    ("Z3 dial offset", "dialOffset3", "0"),
+    ("Frequency", "frequencyMhz", "1"),
+]
+
+# Each result field's name, and where quil-calc load --json has its text.
+FORM_RESULTS = [("Z1 corrected reactance", ("correctedText1",)),
+                ("Z2 corrected reactance", ("correctedText2",)),
+                ("Z3 corrected reactance", ("correctedText3",))]
+for _row, _field in [("Zab", "zabText"), ("Zbc", "zbcText"), ("Zac", "zacText"),
+                     ("Net impedance", "znetText")]:
+    for _part, _key in [("real part", "real"), ("imaginary part", "imaginary"),
+                        ("magnitude", "magnitude"), ("angle", "angle")]:
+        FORM_RESULTS.append((f"{_row} {_part}", (_field, _key)))
+
+COAX_EDITS = [
+    ("Zsc resistance", "shortResistance", "4.8"),
+    ("Zsc reactance", "shortReactance", "-11.2"),
+    ("Zoc resistance", "openResistance", "85"),
+    ("Zoc reactance", "openReactance", "179"),
+    ("Length in feet", "lengthFeet", "100"),
+    ("Frequency in MHz", "frequencyMhz", "7.15"),
+]
+
+COAX_RESULTS = [
+    ("Zo magnitude", ("zoMagnitudeText",)),
+    ("Zo angle", ("zoAngleText",)),
+    ("Velocity factor", ("velocityFactorText",)),
+    ("Loss in dB", ("lossText",)),
+]
+
+MAIN_TITLE = "Untitled - Quil"
+COAX_TITLE = "Calculate Zo, VF and Loss of a Coax"
+WAIT_SECONDS = 20
+
+
+class Checks:
+    def __init__(self):
+        self.failures = 0
+        self.passes = 0
+
+    def expect(self, ok, what):
+        if ok:
+            self.passes += 1
+        else:
+            self.failures += 1
+            print(f"FAIL: {what}", file=sys.stderr)
+        return ok
+
+
+def wait_for(what, probe):
+    """probe()'s first true answer within WAIT_SECONDS; raises naming `what` when none comes."""
+    deadline = time.monotonic() + WAIT_SECONDS
+    while True:
+        answer = probe()
+        if answer:
+            return answer
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"no {what} within {WAIT_SECONDS} s")
+        time.sleep(0.1)
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def by_name(root, names):
+    """The accessible objects under root called by each of names, by name."""
+    found = {}
+    for node in descendants(root):
+        if node.name in names and node.name not in found:
+            found[node.name] = node
+    return found
+
+
+def window(app, title):
+    for node in app:
+        if node is not None and node.name == title:
+            return node
+    return None
+
+
+def read_text(node):
+    """What a screen reader reads as the object's value: its text."""
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        return None
+    return text.getText(0, -1)
+
+
+def quil_calc(quil_calc_path, command, readings):
+    args = [quil_calc_path, command, "--json"]
+    for option, value in readings.items():
+        args.append(f"--{option}={value}")
+    return json.loads(subprocess.run(args, check=True, capture_output=True, text=True).stdout)
+
+
+def expected_text(solution, path):
+    value = solution
+    for key in path:
+        value = value[key]
+    return value
+
+
+def check_fields(checks, fields, edits, results, readings, solution, when):
+    """Every edit reads as its reading and every result as quil-calc's text
+    (empty when solution is None), each under its own name; results are
+    read-only."""
+    import pyatspi
+
+    for name, option, _ in edits:
+        node = fields.get(name)
+        if not checks.expect(node is not None, f"{when}: no edit named \"{name}\""):
+            continue
+        text = read_text(node)
+        checks.expect(text == readings[option],
+                      f"{when}: edit \"{name}\" reads {text!r}, not {readings[option]!r}")
+        checks.expect(not node.getState().contains(pyatspi.STATE_READ_ONLY),
+                      f"{when}: edit \"{name}\" is read-only")
+    for name, path in results:
+        node = fields.get(name)
+        if not checks.expect(node is not None, f"{when}: no result named \"{name}\""):
+            continue
+        want = "" if solution is None else expected_text(solution, path)
+        text = read_text(node)
+        if not checks.expect(text is not None,
+                             f"{when}: result \"{name}\" gives no text (role {node.getRoleName()})"):
+            continue
+        checks.expect(text == want, f"{when}: result \"{name}\" reads {text!r}, not {want!r}")
+        checks.expect(node.getState().contains(pyatspi.STATE_READ_ONLY),
+                      f"{when}: result \"{name}\" is not read-only")
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "click"):
+            action.doAction(i)
+            return
+    action.doAction(0)
+
+
+def type_into(fields, name, text):
+    fields[name].queryEditableText().setTextContents(text)
+
+
+def wait_results(fields, results, solution):
+    """Waits until the results read as solution's texts (the last is set last)."""
+    name, path = results[-1]
+    want = expected_text(solution, path)
+    wait_for(f"result \"{name}\" reading {want!r}",
+             lambda: read_text(fields[name]) == want)
+
+
+def focus_window_of(pid, title):
+    found = wait_for(f"window \"{title}\"", lambda: subprocess.run(
+        ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", f"^{title}$"],
+        capture_output=True, text=True).stdout.split())
+    # With no window manager nobody gives a window the keyboard; do it as a click would.
+    subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=True)
+
+
+def inside(quil, quil_calc_path):
+    import dbus
+    import pyatspi
+
+    # What a screen reader does first: turn accessibility on for the session.
+    bus = dbus.SessionBus()
+    status = dbus.Interface(bus.get_object("org.a11y.Bus", "/org/a11y/bus"),
+                            "org.freedesktop.DBus.Properties")
+    status.Set("org.a11y.Status", "IsEnabled", True)
+
+    checks = Checks()
+    program = subprocess.Popen([quil])
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+        app = wait_for("application \"Quil\" on the accessibility bus",
+                       lambda: next((a for a in desktop if a is not None and a.name == "Quil"), None))
+        main = wait_for(f"window \"{MAIN_TITLE}\"", lambda: window(app, MAIN_TITLE))
+
+        # The form: at the start, after Compute, and after edits and Compute again.
+        names = {n for n, _, _ in FORM_EDITS} | {n for n, _ in FORM_RESULTS} | {"Compute"}
+        form = by_name(main, names)
+        readings = {option: start for _, option, start in FORM_EDITS}
+        check_fields(checks, form, FORM_EDITS, FORM_RESULTS, readings, None, "form at the start")
+        press(form["Compute"])
+        solution = quil_calc(quil_calc_path, "load", readings)
+        wait_results(form, FORM_RESULTS, solution)
+        check_fields(checks, form, FORM_EDITS, FORM_RESULTS, readings, solution,
+                     "form after Compute")
+        # Three pure resistances: a negative branch and a negative net impedance.
+        edits = {"resistance1": "100", "dialReactance1": "0", "resistance2": "100",
+                 "dialReactance2": "0", "resistance3": "10", "dialReactance3": "0",
+                 "frequencyMhz": "7.15"}
+        by_option = {option: name for name, option, _ in FORM_EDITS}
+        for option, text in edits.items():
+            type_into(form, by_option[option], text)
+        readings.update(edits)
+        press(form["Compute"])
+        solution = quil_calc(quil_calc_path, "load", readings)
+        wait_results(form, FORM_RESULTS, solution)
+        check_fields(checks, form, FORM_EDITS, FORM_RESULTS, readings, solution,
+                     "form after edits and Compute")
+        checks.expect(read_text(form["Zab angle"]) == "180.00",
+                      f"Zab angle reads {read_text(form['Zab angle'])!r}, not '180.00'")
+
+        # File > CoaxZ, the first item of the File menu.
+        focus_window_of(program.pid, MAIN_TITLE)
+        subprocess.run(["xdotool", "key", "alt+f", "Return"], check=True)
+        dialog = wait_for(f"window \"{COAX_TITLE}\"", lambda: window(app, COAX_TITLE))
+        names = {n for n, _, _ in COAX_EDITS} | {n for n, _ in COAX_RESULTS} | {"Compute", "Done"}
+        coax = wait_for("the coax dialog's controls",
+                        lambda: (lambda f: f if len(f) == len(names) else None)(by_name(dialog, names)))
+        readings = {option: start for _, option, start in COAX_EDITS}
+        check_fields(checks, coax, COAX_EDITS, COAX_RESULTS, readings, None, "coax at the start")
+        press(coax["Compute"])
+        solution = quil_calc(quil_calc_path, "coax", readings)
+        wait_results(coax, COAX_RESULTS, solution)
+        check_fields(checks, coax, COAX_EDITS, COAX_RESULTS, readings, solution,
+                     "coax after Compute")
+        edits = {"lengthFeet": "50", "frequencyMhz": "14.3", "shortReactance": "-20"}
+        by_option = {option: name for name, option, _ in COAX_EDITS}
+        for option, text in edits.items():
+            type_into(coax, by_option[option], text)
+        readings.update(edits)
+        press(coax["Compute"])
+        solution = quil_calc(quil_calc_path, "coax", readings)
+        wait_results(coax, COAX_RESULTS, solution)
+        check_fields(checks, coax, COAX_EDITS, COAX_RESULTS, readings, solution,
+                     "coax after edits and Compute")
+        press(coax["Done"])
+        wait_for(f"\"{COAX_TITLE}\" to close", lambda: window(app, COAX_TITLE) is None)
+
+        # File > Exit.
+        focus_window_of(program.pid, MAIN_TITLE)
+        subprocess.run(["xdotool", "key", "alt+f", "x"], check=True)
+        status = program.wait(timeout=WAIT_SECONDS)
+        checks.expect(status == 0, f"quil ended with status {status} after File > Exit")
+    except RuntimeError as error:
+        checks.expect(False, str(error))
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    print(f"{checks.passes} passed, {checks.failures} failed")
+    return 1 if checks.failures else 0
+
+
+def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
+        return inside(sys.argv[2], sys.argv[3])
+    quil, quil_calc_path, with_xvfb = sys.argv[1:4]
+    with tempfile.TemporaryDirectory() as work:
+        env = dict(os.environ)
+        env.pop("QT_QPA_PLATFORM", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        for variable, folder in [("XDG_RUNTIME_DIR", "runtime"), ("XDG_CONFIG_HOME", "config"),
+                                 ("XDG_CACHE_HOME", "cache"), ("XDG_DATA_HOME", "data")]:
+            env[variable] = os.path.join(work, folder)
+            os.mkdir(env[variable], 0o700)
+        return subprocess.run(
+            ["dbus-run-session", "--", with_xvfb, sys.executable, os.path.abspath(__file__),
+             "--inside", quil, quil_calc_path], env=env).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())
