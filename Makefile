@@ -1,4 +1,5 @@
-# The two commands of the README (run, test), the benchmarks and the fuzzers.
+# The two commands of the README (run, test), the benchmarks, the fuzzers and
+# the Debian package.
 # Each one installs what is missing, configures its tree once from the presets
 # of CMakePresets.json, builds, then acts.
 BUILD    := build
@@ -10,7 +11,7 @@ FUZZ     := build/fuzz
 CONFIGURE = test -f $(2)/build.ninja || { mkdir -p $(2) && \
     cmake --preset $(1) >$(2)/configure.log 2>&1 || { cat $(2)/configure.log; exit 1; }; }
 
-.PHONY: run test bench fuzz build deps
+.PHONY: run test bench fuzz package build deps
 
 deps:
 	@scripts/install-deps
@@ -37,3 +38,9 @@ fuzz: deps
 	@$(call CONFIGURE,fuzz,$(FUZZ))
 	@cmake --build --preset fuzz
 	@fuzz/run $(FUZZ)
+
+# The package, from the default tree, into build/; then apt installs it into a
+# fresh Debian root and the installed programs are tried.
+package: build
+	@cmake --build --preset default --target package
+	@cmake --build --preset default --target package_apt_test

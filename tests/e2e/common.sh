@@ -2,8 +2,9 @@
 # Sourced by the end-to-end scripts that run the program on a display: a work
 # folder for its settings and runtime files, gone at exit with the program
 # ($pid) if it is still running; a count of failures; bounded waits on the
-# windows of process $pid, so that a program that hangs fails the test; and a
-# start of $quil that closes its window again.
+# windows of process $pid, so that a program that hangs fails the test; a
+# start of $quil that closes its window again; and F1's handover of the help
+# file to a stand-in for the desktop's opener.
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 work=$(mktemp -d)
@@ -108,6 +109,42 @@ open_and_close() {
     wait_exit || status=$?
     [ "$status" -eq 0 ] || fail "quil $* ended with status $status after its window closed"
     cat "$work/stderr" >&2
+}
+
+# make_opener DIR RECORD: writes DIR/xdg-open, a stand-in for the desktop's
+# opener that appends what it is given to the file RECORD.
+make_opener() {
+    mkdir -p "$1"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$2" >"$1/xdg-open"
+    chmod +x "$1/xdg-open"
+}
+
+# check_help HELP RECORD COMMAND...: starts COMMAND, a quil whose opener is a
+# stand-in writing to RECORD, presses F1 in its main window and expects the
+# opener to be handed file://HELP (at an anchor or not); then File > Exit.
+check_help() {
+    local help=$1 record=$2
+    shift 2
+    local program=${!#}
+    rm -f "$record"
+    "$@" &
+    pid=$!
+    local main
+    main=$(wait_window "Untitled - Quil") || give_up "$program showed no main window"
+    focus "$main"
+    xdotool key F1
+    for _ in $(seq 200); do
+        [ -s "$record" ] && break
+        sleep 0.1
+    done
+    local opened
+    opened=$(head -n 1 "$record" 2>/dev/null)
+    case "$opened" in
+        "file://$help" | "file://$help#"*) ;;
+        *) fail "F1 handed over \"$opened\", not file://$help" ;;
+    esac
+    xdotool key alt+f x
+    wait_exit || fail "$program did not end cleanly on File > Exit"
 }
 
 # The last line: whether every check of script $1 passed, and its status.

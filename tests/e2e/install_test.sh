@@ -44,38 +44,11 @@ done
 "$prefix/bin/quil-calc" coax >"$work/calc.out" 2>&1 ||
     fail "the installed quil-calc coax failed: $(cat "$work/calc.out")"
 
-# The stand-in for the desktop's opener.
-mkdir "$work/path"
-cat >"$work/path/xdg-open" <<EOF
-#!/bin/sh
-printf '%s\n' "\$*" >>"$work/opened"
-EOF
-chmod +x "$work/path/xdg-open"
-
-# F1 in the quil installed under prefix $1 hands over that prefix's help file.
-check_help() {
-    local help=$1/share/quil/help/quil.html
-    rm -f "$work/opened"
-    PATH=$work/path:$PATH "$1/bin/quil" &
-    pid=$!
-    main=$(wait_window "Untitled - Quil") || give_up "quil in $1 showed no main window"
-    focus "$main"
-    xdotool key F1
-    for _ in $(seq 200); do
-        [ -s "$work/opened" ] && break
-        sleep 0.1
-    done
-    opened=$(head -n 1 "$work/opened" 2>/dev/null)
-    case "$opened" in
-        "file://$help" | "file://$help#"*) ;;
-        *) fail "F1 handed over \"$opened\", not file://$help" ;;
-    esac
-    xdotool key alt+f x
-    wait_exit || fail "quil in $1 did not end cleanly on File > Exit"
-}
-
-check_help "$prefix"
+make_opener "$work/path" "$work/opened"
+check_help "$prefix/share/quil/help/quil.html" "$work/opened" \
+    env PATH="$work/path:$PATH" "$prefix/bin/quil"
 mv "$prefix" "$work/moved"
-check_help "$work/moved"
+check_help "$work/moved/share/quil/help/quil.html" "$work/opened" \
+    env PATH="$work/path:$PATH" "$work/moved/bin/quil"
 
 finish install
