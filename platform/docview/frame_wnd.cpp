@@ -1,6 +1,7 @@
 #include "platform/docview/frame_wnd.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
@@ -41,6 +42,23 @@ void ActivateLayout(QWidget* window) {
 
 }  // namespace
 
+// Hands the window's close event to the frame, which may refuse it.
+class CFrameWnd::CloseFilter : public QObject {
+public:
+    CloseFilter(CFrameWnd& frame, QObject* parent) : QObject(parent), m_frame(frame) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close || watched != m_frame.GetWidget()) return false;
+        if (m_frame.OnClose()) return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    CFrameWnd& m_frame;
+};
+
 const CCmdTarget::MessageEntry CFrameWnd::messageEntries[] = {
     OnCommand(AFX_IDW_TOOLBAR, &CFrameWnd::OnViewToolBar),
     OnCommand(AFX_IDW_STATUS_BAR, &CFrameWnd::OnViewStatusBar),
@@ -63,6 +81,7 @@ bool CFrameWnd::LoadFrame(unsigned resourceId, CCreateContext* context) {
 
     auto* window = new QMainWindow;
     AttachWidget(window);
+    window->installEventFilter(new CloseFilter(*this, window));
     m_title = cs.name;
     m_owner = context ? context->m_pOwner : nullptr;
     LoadFrameResources(resourceId);
@@ -97,6 +116,11 @@ void CFrameWnd::LoadFrameResources(unsigned resourceId) {
     if (const AcceleratorTable* table = AfxFindAccelerators(resourceId)) {
         LoadAccelerators(*table, *window, *m_commandUI);
     }
+}
+
+bool CFrameWnd::OnClose() {
+    CDocument* document = GetActiveDocument();
+    return !document || document->CanCloseFrame(this);
 }
 
 int CFrameWnd::OnCreate(CREATESTRUCT* cs) {
