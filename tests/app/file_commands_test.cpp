@@ -456,7 +456,9 @@ TEST_F(FileCommandsTest, ARejectedEntryStopsTheSaveAtItsPrompt) {
     };
     const QString opened = MakeFile("opened.quil", ReadingsFile(OtherReadings()));
     for (const bool titled : {false, true}) {
-        if (titled) ASSERT_TRUE(Open(opened));
+        if (titled) {
+            ASSERT_TRUE(Open(opened));
+        }
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.typed) + (titled ? " in a titled document" : ""));
             Type(c.id, c.typed);

@@ -207,7 +207,9 @@ TEST_F(SaveQuestionTest, YesWithoutASaveStopsTheCommand) {
             Type(IDC_R1, c.typed);
             const Shown before = WhatIsShown();
             const auto seen = Run(command, ClickButton(QMessageBox::Yes), {}, {c.afterYes});
-            if (*c.shown) EXPECT_THAT(seen[1].text, HasSubstr(c.shown));
+            if (*c.shown) {
+                EXPECT_THAT(seen[1].text, HasSubstr(c.shown));
+            }
             EXPECT_EQ(WhatIsShown(), before);
             EXPECT_TRUE(Document()->IsModified());
             EXPECT_TRUE(WindowShown());
