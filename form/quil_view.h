@@ -1,8 +1,9 @@
 #pragma once
 // CQuilView: the measurement form, the main window's whole client area. It
-// holds the bridge readings and the nineteen result texts, exchanges them
-// with the controls of form template 101 and runs the three-terminal load
-// solver on Compute.
+// shows the bridge readings of its document (a ReadingsDocument) and reads
+// them back into it, holds the nineteen result texts, exchanges both with the
+// controls of form template 101 and runs the three-terminal load solver on
+// Compute. A change of a reading's text marks the document modified.
 
 #include <string>
 
@@ -16,7 +17,10 @@ public:
 
     bool PreCreateWindow(CREATESTRUCT& cs) override;
 
-    // Fills the controls and fits the frame around the form.
+    // After New and Open: the document's readings with results to match
+    // (none after New, theirs after an Open that read readings, unchanged
+    // after one that read none) into the controls, and the frame fitted
+    // around the form.
     void OnInitialUpdate() override;
 
 protected:
@@ -27,8 +31,13 @@ protected:
 
 private:
     void OnCompute();
+    void OnReadingChanged();
 
-    quil::BridgeReadings m_readings;
+    quil::BridgeReadings& Readings() const;
+    void SetResults(const quil::LoadSolution& solution);
+
+    // While the initial update writes the document's own readings.
+    bool m_showingDocument = false;
     std::string m_correctedText1;
     std::string m_correctedText2;
     std::string m_correctedText3;

@@ -1,6 +1,39 @@
 #include "platform/core/archive.h"
 
+#include <QIODevice>
 #include <utility>
 
-CArchive::CArchive(std::string filePath, Mode mode)
-    : m_filePath(std::move(filePath)), m_mode(mode) {}
+namespace {
+
+// Qt's error texts as a sentence: first letter capital, full stop at the end.
+std::string Sentence(QString text) {
+    if (text.isEmpty()) return "Unknown error.";
+    text[0] = text[0].toUpper();
+    if (!text.endsWith(u'.')) text += u'.';
+    return text.toStdString();
+}
+
+}  // namespace
+
+CArchive::CArchive(QIODevice& file, Mode mode, std::string filePath)
+    : m_file(file), m_filePath(std::move(filePath)), m_mode(mode) {}
+
+std::size_t CArchive::Read(void* buffer, std::size_t size) {
+    if (HasError()) return 0;
+    const qint64 count = m_file.read(static_cast<char*>(buffer), static_cast<qint64>(size));
+    if (count < 0) {
+        SetError(Sentence(m_file.errorString()));
+        return 0;
+    }
+    return static_cast<std::size_t>(count);
+}
+
+void CArchive::Write(const void* buffer, std::size_t size) {
+    if (HasError()) return;
+    const qint64 count = m_file.write(static_cast<const char*>(buffer), static_cast<qint64>(size));
+    if (count != static_cast<qint64>(size)) SetError(Sentence(m_file.errorString()));
+}
+
+void CArchive::SetError(std::string reason) {
+    if (m_error.empty()) m_error = std::move(reason);
+}

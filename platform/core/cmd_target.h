@@ -8,8 +8,9 @@
 #include <span>
 
 // What a table row answers: a command (menu item, accelerator, toolbar
-// button) or a control's notification.
-enum class CmdCode { Command, Clicked };
+// button) or a control's notification: a button clicked, an edit's text
+// changed (by the user or by the program).
+enum class CmdCode { Command, Clicked, Changed };
 
 class CCmdTarget {
 public:
@@ -50,6 +51,12 @@ protected:
     template <class T>
     static constexpr MessageEntry OnClicked(unsigned id, void (T::*fn)()) {
         return {CmdCode::Clicked, id, static_cast<Handler>(fn)};
+    }
+
+    // A row mapping a change of the text in the edit with control id `id` to fn.
+    template <class T>
+    static constexpr MessageEntry OnChanged(unsigned id, void (T::*fn)()) {
+        return {CmdCode::Changed, id, static_cast<Handler>(fn)};
     }
 
     // The table of the most derived class; each class that has a table

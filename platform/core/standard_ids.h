@@ -23,9 +23,12 @@ inline constexpr unsigned ID_APP_EXIT = 0xE141;         // 57665
 // The longest recent-file list there are entry commands for.
 inline constexpr std::size_t kMaxRecentFileCommands = ID_FILE_MRU_FILE16 - ID_FILE_MRU_FILE1 + 1;
 
-// The default and cancel buttons of a dialog, and the results of its modal loop.
+// The default and cancel buttons of a dialog, and the results of its modal
+// loop or of a message box.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 
 // The control ids of a frame's standard bars (also the View commands that
 // show and hide them).

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -36,6 +38,63 @@ void ReportFileError(const char* action, const std::string& pathName, const QStr
     AfxMessageBox(text.toStdString(), MB_OK | MB_ICONWARNING);
 }
 
+QString SystemReason(int error) {
+    return error == ENOENT ? QStringLiteral("The file does not exist.")
+                           : Sentence(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+QString TooLarge() {
+    return QStringLiteral("It is larger than %1 bytes, the most a document may hold.")
+        .arg(CDocument::kMaxFileSize);
+}
+
+// The whole file, read without waiting on it: a pipe with no writer would
+// otherwise hold the open up for ever. False, with the reason, when it
+// cannot be read whole.
+bool ReadWithoutWaiting(const std::string& pathName, QByteArray& bytes, QString& reason) {
+    const int fd = ::open(QFile::encodeName(ToQString(pathName)).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        reason = SystemReason(errno);
+        return false;
+    }
+    struct stat status {};
+    bool ok = ::fstat(fd, &status) == 0;
+    if (!ok) {
+        reason = SystemReason(errno);
+    } else if (S_ISDIR(status.st_mode)) {
+        reason = QStringLiteral("It is a folder, not a file.");
+        ok = false;
+    } else if (S_ISREG(status.st_mode) && status.st_size > CDocument::kMaxFileSize) {
+        reason = TooLarge();
+        ok = false;
+    }
+    char chunk[65536];
+    while (ok) {
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count > 0) {
+            bytes.append(chunk, count);
+            if (bytes.size() > CDocument::kMaxFileSize) {
+                reason = TooLarge();
+                ok = false;
+            }
+        } else if (count == 0) {
+            break;
+        } else if (errno != EINTR) {
+            // A writer still holds the pipe, or the device has nothing now:
+            // what came so far may be only part of it.
+            reason = errno == EAGAIN || errno == EWOULDBLOCK
+                         ? QStringLiteral(
+                               "It has not come to its end: it is a pipe or a device "
+                               "that is still being written to.")
+                         : SystemReason(errno);
+            ok = false;
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
 }  // namespace
 
 const CCmdTarget::MessageEntry CDocument::messageEntries[] = {
@@ -54,32 +113,26 @@ CDocument::~CDocument() = default;
 bool CDocument::OnNewDocument() {
     DeleteContents();
     m_strPathName.clear();
+    SetModifiedFlag(false);
     return true;
 }
 
 bool CDocument::OnOpenDocument(const std::string& pathName) {
-    // Only whether the file can be read is checked, and without blocking: a
-    // pipe with no writer would otherwise hold the open up for ever, and the
-    // document reads nothing of it anyway.
-    const int fd = ::open(QFile::encodeName(ToQString(pathName)).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        const int error = errno;
-        ReportFileError("open", pathName,
-                        error == ENOENT ? QStringLiteral("The file does not exist.")
-                                        : Sentence(QString::fromLocal8Bit(std::strerror(error))));
+    QByteArray bytes;
+    QString reason;
+    if (!ReadWithoutWaiting(pathName, bytes, reason)) {
+        ReportFileError("open", pathName, reason);
         return false;
     }
-    struct stat status {};
-    const bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
-    ::close(fd);
-    if (folder) {
-        ReportFileError("open", pathName, QStringLiteral("It is a folder, not a file."));
-        return false;
-    }
-    DeleteContents();
-    CArchive ar(pathName, CArchive::load);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(buffer, CArchive::load, pathName);
     Serialize(ar);
+    if (ar.HasError()) {
+        ReportFileError("open", pathName, ToQString(ar.GetError()));
+        return false;
+    }
+    SetModifiedFlag(false);
     return true;
 }
 
@@ -102,8 +155,13 @@ bool CDocument::OnSaveDocument(const std::string& pathName) {
         ReportFileError("save", pathName, Sentence(file.errorString()));
         return false;
     }
-    CArchive ar(pathName, CArchive::store);
+    CArchive ar(file, CArchive::store, pathName);
     Serialize(ar);
+    if (ar.HasError()) {
+        file.cancelWriting();
+        ReportFileError("save", pathName, ToQString(ar.GetError()));
+        return false;
+    }
     errno = 0;
     if (!file.commit()) {
         // Qt leaves its generic text when the final rename fails; the system's
@@ -115,6 +173,7 @@ bool CDocument::OnSaveDocument(const std::string& pathName) {
         ReportFileError("save", pathName, Sentence(reason));
         return false;
     }
+    SetModifiedFlag(false);
     return true;
 }
 
@@ -148,6 +207,21 @@ bool CDocument::DoSave(const std::string& pathName, bool replace) {
     if (replace) SetPathName(newName);
     return true;
 }
+
+bool CDocument::SaveModified() {
+    if (!IsModified()) return true;
+    const std::string& name = m_strPathName.empty() ? m_strTitle : m_strPathName;
+    switch (AfxMessageBox("Save changes to " + name + "?", MB_YESNOCANCEL)) {
+        case IDYES:
+            return DoFileSave();
+        case IDNO:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CDocument::CanCloseFrame(CFrameWnd*) { return SaveModified(); }
 
 void CDocument::OnFileSave() { DoFileSave(); }
 

@@ -1,5 +1,6 @@
 #include "platform/docview/form_view.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 #include "platform/core/resources.h"
@@ -22,6 +23,16 @@ QWidget* CFormView::CreateViewWidget(QWidget* parent, const CREATESTRUCT& cs) {
     QWidget* area = CScrollView::CreateViewWidget(parent, cs);
     const DialogBuilder builder(*form);
     builder.Build(GetContentWidget(), this);
+    for (const ControlTemplate& row : form->controls) {
+        auto* edit =
+            row.kind == ControlKind::Edit
+                ? qobject_cast<QLineEdit*>(DialogBuilder::FindControl(GetContentWidget(), row.id))
+                : nullptr;
+        if (!edit) continue;
+        const unsigned id = row.id;
+        QObject::connect(edit, &QLineEdit::textChanged, edit,
+                         [this, id] { OnCmdMsg(id, CmdCode::Changed); });
+    }
     const QSize size = builder.TemplateSize();
     SetScrollSizes(size.width(), size.height());
     return area;

@@ -1,5 +1,7 @@
 #pragma once
 // CFormView: a scrolling view whose content is built from a form template.
+// A change of an edit's text goes to the view's command table as
+// CmdCode::Changed with the edit's id.
 
 #include "platform/docview/scroll_view.h"
 

@@ -1,6 +1,7 @@
 #include "platform/docview/frame_wnd.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
@@ -42,6 +43,23 @@ void ActivateLayout(QWidget* window) {
 
 }  // namespace
 
+// Hands the window's close event to the frame, which may refuse it.
+class CFrameWnd::CloseFilter : public QObject {
+public:
+    CloseFilter(CFrameWnd& frame, QObject* parent) : QObject(parent), m_frame(frame) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close || watched != m_frame.GetWidget()) return false;
+        if (m_frame.OnClose()) return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    CFrameWnd& m_frame;
+};
+
 const CCmdTarget::MessageEntry CFrameWnd::messageEntries[] = {
     OnCommand(AFX_IDW_TOOLBAR, &CFrameWnd::OnViewToolBar),
     OnCommand(AFX_IDW_STATUS_BAR, &CFrameWnd::OnViewStatusBar),
@@ -64,6 +82,7 @@ bool CFrameWnd::LoadFrame(unsigned resourceId, CCreateContext* context) {
 
     auto* window = new QMainWindow;
     AttachWidget(window);
+    window->installEventFilter(new CloseFilter(*this, window));
     m_title = cs.name;
     m_owner = context ? context->m_pOwner : nullptr;
     LoadFrameResources(resourceId);
@@ -100,6 +119,11 @@ void CFrameWnd::LoadFrameResources(unsigned resourceId) {
     }
     // F1 in the frame's menus and in its dialogs, where its accelerators do not reach.
     new HelpKey(*window);
+}
+
+bool CFrameWnd::OnClose() {
+    CDocument* document = GetActiveDocument();
+    return !document || document->CanCloseFrame(this);
 }
 
 int CFrameWnd::OnCreate(CREATESTRUCT* cs) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // CFrameWnd: the top-level window that hosts one view and its bars, routes
-// commands (view, document, frame, application) and carries the title
-// "document name - application title".
+// commands (view, document, frame, application), carries the title
+// "document name - application title" and lets its document stop it closing.
 
 #include <memory>
 
@@ -84,6 +84,10 @@ public:
     void OnContextHelp();
 
 protected:
+    // The close event (the close box, Exit): whether the window may close,
+    // which the active document decides (CanCloseFrame).
+    virtual bool OnClose();
+
     // The create event: 0 to go on, -1 to fail the creation.
     virtual int OnCreate(CREATESTRUCT* cs);
 
@@ -103,6 +107,8 @@ private:
     void LoadFrameResources(unsigned resourceId);
 
     void ToggleControlBar(unsigned id);
+
+    class CloseFilter;
 
     CView* m_activeView = nullptr;
     TemplateOwner* m_owner = nullptr;

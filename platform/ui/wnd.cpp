@@ -17,6 +17,9 @@ constexpr char kOwnerProperty[] = "quilWnd";
 
 CWnd* g_mainWnd = nullptr;
 
+// The bits of a message box type that choose its buttons.
+constexpr unsigned kButtonsMask = 0x0F;
+
 }  // namespace
 
 struct CWnd::Impl {
@@ -72,6 +75,19 @@ int CWnd::MessageBox(std::string_view text, const char* caption, unsigned type) 
     box.setText(ToQString(text));
     box.setIcon((type & MB_ICONWARNING) == MB_ICONWARNING ? QMessageBox::Warning
                                                           : QMessageBox::NoIcon);
+    if ((type & kButtonsMask) == MB_YESNOCANCEL) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+            case QMessageBox::Yes:
+                return IDYES;
+            case QMessageBox::No:
+                return IDNO;
+            default:
+                return IDCANCEL;
+        }
+    }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return IDOK;

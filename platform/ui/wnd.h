@@ -13,8 +13,9 @@
 class QWidget;
 class CDataExchange;
 
-// Message box types (combinable: the button, an icon).
+// Message box types (combinable: the buttons, an icon).
 inline constexpr unsigned MB_OK = 0x00;
+inline constexpr unsigned MB_YESNOCANCEL = 0x03;
 inline constexpr unsigned MB_ICONWARNING = 0x30;
 
 // ShowWindow commands.
@@ -46,8 +47,10 @@ public:
     // Returns false when reading stopped at a rejected control.
     bool UpdateData(bool saveAndValidate = true);
 
-    // A modal message box over this window with one OK button. No caption:
-    // the application's name. Returns IDOK once it is dismissed.
+    // A modal message box over this window with one OK button, or with Yes,
+    // No and Cancel (MB_YESNOCANCEL; Yes the default, Escape and the close box
+    // Cancel). No caption: the application's name. Returns the button
+    // pressed: IDOK, or IDYES, IDNO or IDCANCEL.
     int MessageBox(std::string_view text, const char* caption = nullptr, unsigned type = MB_OK);
 
     void ShowWindow(int cmdShow);

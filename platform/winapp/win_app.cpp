@@ -15,6 +15,7 @@
 #include "platform/core/recent_file_list.h"
 #include "platform/core/resources.h"
 #include "platform/docview/doc_template.h"
+#include "platform/docview/document.h"
 #include "platform/help/help_engine.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/wnd.h"
@@ -151,13 +152,21 @@ bool CWinApp::DoPromptFileName(std::string& fileName, bool openFileDialog) {
     return AfxPromptFileName(mainWnd ? mainWnd->GetWidget() : nullptr, fileName, openFileDialog);
 }
 
+bool CWinApp::SaveAllModified() {
+    for (const auto& docTemplate : m_templates) {
+        CDocument* document = docTemplate->GetDocument();
+        if (document && !document->SaveModified()) return false;
+    }
+    return true;
+}
+
 void CWinApp::OnFileNew() {
-    if (!m_templates.empty()) m_templates.front()->OpenDocumentFile(nullptr);
+    if (!m_templates.empty() && SaveAllModified()) m_templates.front()->OpenDocumentFile(nullptr);
 }
 
 void CWinApp::OnFileOpen() {
     std::string fileName;
-    if (DoPromptFileName(fileName, true)) OpenDocumentFile(fileName);
+    if (DoPromptFileName(fileName, true) && SaveAllModified()) OpenDocumentFile(fileName);
 }
 
 void CWinApp::OnAppExit() {
@@ -169,8 +178,13 @@ bool CWinApp::OpenRecentFile(std::size_t index) {
     if (!m_recentFileList || index >= m_recentFileList->GetSize()) return false;
     // A copy: opening the file reorders the list.
     const std::string path = (*m_recentFileList)[index];
+    if (!SaveAllModified()) return false;
     if (OpenDocumentFile(path)) return true;
-    m_recentFileList->Remove(index);
+    // Saving the changes may have moved the entry.
+    const std::vector<std::string>& entries = m_recentFileList->GetEntries();
+    const auto entry = std::find(entries.begin(), entries.end(), path);
+    if (entry != entries.end())
+        m_recentFileList->Remove(static_cast<std::size_t>(entry - entries.begin()));
     return false;
 }
 

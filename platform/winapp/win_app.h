@@ -87,6 +87,10 @@ public:
     // Destroys every template's document with its frame and view.
     void CloseAllDocuments();
 
+    // Asks about each document's unsaved changes (CDocument::SaveModified);
+    // false when one answer stops the command that asked.
+    bool SaveAllModified();
+
     // The file dialog over the main window.
     bool DoPromptFileName(std::string& fileName, bool openFileDialog) override;
 
@@ -96,7 +100,9 @@ public:
 
 protected:
     // File New, File Open, Exit and the recent-file entries; New and Open
-    // are for the application's own table to map.
+    // are for the application's own table to map. Each asks about unsaved
+    // changes first (Open once a file is chosen; Exit through the main
+    // window's close).
     void OnFileNew();
     void OnFileOpen();
     void OnAppExit();
@@ -106,7 +112,8 @@ protected:
     }
 
     // Opens entry `index` of the recent-file list; an entry that cannot be
-    // opened is dropped from the list.
+    // opened is dropped from the list, one not opened because the question
+    // about unsaved changes stopped it stays.
     bool OpenRecentFile(std::size_t index);
 
     static const MessageMap messageMap;

@@ -2,12 +2,14 @@
 // The application as a user starts it, headless: a CQuilApp whose settings
 // and files live in temporary folders of their own, started with a given
 // command line, driven through the command routing of its main frame, with
-// helpers that read and type into the form and answer Qt's file dialog.
+// helpers that read and type into the form, write readings files and answer
+// Qt's file dialog and message boxes.
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QByteArray>
@@ -17,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -32,6 +35,10 @@
 #include <vector>
 
 #include "app/quil_app.h"
+#include "app/quil_doc.h"
+#include "calc/bridge_solver.h"
+#include "calc/number_text.h"
+#include "calc/readings_file.h"
 #include "platform/core/recent_file_list.h"
 #include "platform/core/resources.h"
 #include "platform/docview/document.h"
@@ -60,6 +67,51 @@ inline std::function<void(QWidget*)> TypeFileName(const QString& path) {
         // The completion list, when typing opened it, would take the Enter.
         if (edit->completer() && edit->completer()->popup()) edit->completer()->popup()->hide();
         QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+// What the form shows of these readings: each in its edit and, when asked
+// for, their results as Compute gives them; else no results.
+inline std::map<unsigned, QString> FormTextsOf(const quil::BridgeReadings& readings, bool results) {
+    const std::pair<unsigned, double> edits[] = {
+        {IDC_R1, readings.resistance1},      {IDC_X1, readings.dialReactance1},
+        {IDC_R2, readings.resistance2},      {IDC_X2, readings.dialReactance2},
+        {IDC_R3, readings.resistance3},      {IDC_X3, readings.dialReactance3},
+        {IDC_OFFSET1, readings.dialOffset1}, {IDC_OFFSET2, readings.dialOffset2},
+        {IDC_OFFSET3, readings.dialOffset3}, {IDC_FREQUENCY, readings.frequencyMhz},
+    };
+    std::map<unsigned, QString> texts;
+    for (const ControlTemplate& row : AfxFindDialogTemplate(IDD_QUIL_FORM)->controls) {
+        if (row.kind == ControlKind::ResultField) texts[row.id] = QString();
+    }
+    for (const auto& [id, value] : edits)
+        texts[id] = QString::fromStdString(quil::FormatGeneralNumber(value));
+    if (results) {
+        const quil::LoadSolution s = quil::SolveThreeTerminalLoad(readings);
+        const std::pair<unsigned, const std::string&> shown[] = {
+            {IDC_X1C, s.correctedText1},           {IDC_X2C, s.correctedText2},
+            {IDC_X3C, s.correctedText3},           {IDC_ZAB_REAL, s.zabText.real},
+            {IDC_ZAB_IMAG, s.zabText.imaginary},   {IDC_ZAB_MAG, s.zabText.magnitude},
+            {IDC_ZAB_ANGLE, s.zabText.angle},      {IDC_ZBC_REAL, s.zbcText.real},
+            {IDC_ZBC_IMAG, s.zbcText.imaginary},   {IDC_ZBC_MAG, s.zbcText.magnitude},
+            {IDC_ZBC_ANGLE, s.zbcText.angle},      {IDC_ZAC_REAL, s.zacText.real},
+            {IDC_ZAC_IMAG, s.zacText.imaginary},   {IDC_ZAC_MAG, s.zacText.magnitude},
+            {IDC_ZAC_ANGLE, s.zacText.angle},      {IDC_ZNET_REAL, s.znetText.real},
+            {IDC_ZNET_IMAG, s.znetText.imaginary}, {IDC_ZNET_MAG, s.znetText.magnitude},
+            {IDC_ZNET_ANGLE, s.znetText.angle},
+        };
+        for (const auto& [id, text] : shown) texts[id] = QString::fromStdString(text);
+    }
+    return texts;
+}
+
+// Answers a message box with one of its buttons, as a click on it does.
+inline std::function<void(QWidget*)> ClickButton(QMessageBox::StandardButton button) {
+    return [button](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << "not a message box: " << modal->windowTitle().toStdString();
+        ASSERT_NE(box->button(button), nullptr);
+        box->button(button)->click();
     };
 }
 
@@ -185,6 +237,13 @@ protected:
         file.write(content);
         return QFileInfo(file).absoluteFilePath();
     }
+
+    // The readings file of `readings`, as Save writes it.
+    static QByteArray ReadingsFile(const quil::BridgeReadings& readings = {}) {
+        return QByteArray::fromStdString(quil::FormatReadingsFile(readings));
+    }
+
+    CQuilDoc* Document() const { return dynamic_cast<CQuilDoc*>(Frame()->GetActiveDocument()); }
 
     static QByteArray ContentOf(const QString& path) {
         QFile file(path);

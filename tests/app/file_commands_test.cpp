@@ -1,18 +1,21 @@
 // New, Open, Save and Save As through the main frame's command routing, with
-// Qt's file dialog answered as a user would: what the form keeps, what the
-// files hold afterwards, the window title; files of every kind that open
-// without being read (a pipe, a device, a huge file); and files that cannot
-// be opened or saved, reported with nothing else changed.
+// Qt's file dialog answered as a user would: the readings saved and opened
+// again to the same doubles, what New and a file of no readings leave on the
+// form, files that are refused with their line and fault, files of every kind
+// that cannot be opened or saved, each reported with nothing else changed,
+// and a save stopped by a rejected entry of the form.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 #include <QDirIterator>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstring>
 #include <optional>
 #include <tuple>
 
@@ -34,8 +37,21 @@ using quil::test::UnprivilegedFileAccess;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 namespace {
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Readings other than the start-up ones.
+quil::BridgeReadings OtherReadings() {
+    quil::BridgeReadings readings;
+    readings.resistance1 = 47.5;
+    readings.dialReactance2 = 120;
+    readings.dialOffset3 = 2.5;
+    readings.frequencyMhz = 14.2;
+    return readings;
+}
 
 class FileCommandsTest : public AppFixture {
 protected:
@@ -50,72 +66,209 @@ protected:
     ModalSeen ThroughFileDialog(unsigned id, const QString& path) {
         return ExpectModal([&] { EXPECT_TRUE(Route(id)); }, TypeFileName(path));
     }
+
+    // Saves the document to its file, which it has: no window comes.
+    void Save() {
+        ExpectNoModal([&] { EXPECT_TRUE(Route(ID_FILE_SAVE)); });
+        ASSERT_FALSE(Document()->IsModified());
+    }
 };
 
-TEST_F(FileCommandsTest, NewAfterAComputeKeepsTheTypedValuesAndTheResults) {
-    TypeAndCompute();
-    const auto before = FormTexts();
-    // Typed but not computed: the initial update that New runs again shows
-    // what the form holds instead.
-    Type(IDC_R2, "999");
-    ExpectNoModal([&] { EXPECT_TRUE(Route(ID_FILE_NEW)); });
-    EXPECT_EQ(FormTexts(), before);
-    EXPECT_EQ(Title(), "Untitled - Quil");
-}
-
-TEST_F(FileCommandsTest, NewAfterAnOpenForgetsTheFile) {
-    const QString path = MakeFile("opened.txt");
+TEST_F(FileCommandsTest, NewStartsFromTheStartUpReadingsWithNoResults) {
+    const QString path = MakeFile("opened.quil", ReadingsFile(OtherReadings()));
     ASSERT_TRUE(Open(path));
-    ASSERT_EQ(Title(), "opened.txt - Quil");
+    ASSERT_EQ(FormTexts(), FormTextsOf(OtherReadings(), true));
     ExpectNoModal([&] { EXPECT_TRUE(Route(ID_FILE_NEW)); });
+    EXPECT_EQ(FormTexts(), FormTextsOf({}, false));
     EXPECT_EQ(Title(), "Untitled - Quil");
     EXPECT_EQ(PathName(), "");
+    EXPECT_FALSE(Document()->IsModified());
     EXPECT_THAT(RecentFiles(), ElementsAre(path.toStdString()));
 }
 
-TEST_F(FileCommandsTest, OpenReadsNothingAndLeavesTheFormAsItWas) {
+// Typed into the form, saved, and back after New through File Open: the
+// file holds each double's shortest text, and opening it gives the same bits.
+TEST_F(FileCommandsTest, SavedReadingsOpenAgainAsTheSameDoublesWithTheirResults) {
+    struct Typed {
+        unsigned id;
+        const char* text;
+        double quil::BridgeReadings::*field;
+        double value;
+    };
+    const Typed typed[] = {
+        {IDC_R1, "0.1", &quil::BridgeReadings::resistance1, 0.1},
+        {IDC_X1, "1e-300", &quil::BridgeReadings::dialReactance1, 1e-300},
+        {IDC_R2, "-0", &quil::BridgeReadings::resistance2, -0.0},
+        // More digits than the form shows: the file keeps them.
+        {IDC_X2, "4999.999999999999", &quil::BridgeReadings::dialReactance2, 4999.999999999999},
+        {IDC_R3, "1000", &quil::BridgeReadings::resistance3, 1000},
+        {IDC_X3, "0.30000000000000004", &quil::BridgeReadings::dialReactance3, 0.1 + 0.2},
+        {IDC_OFFSET1, "5e-324", &quil::BridgeReadings::dialOffset1, 5e-324},
+        {IDC_OFFSET2, "12.5", &quil::BridgeReadings::dialOffset2, 12.5},
+        {IDC_OFFSET3, "5000", &quil::BridgeReadings::dialOffset3, 5000},
+        {IDC_FREQUENCY, "0.4", &quil::BridgeReadings::frequencyMhz, 0.4},
+    };
+    quil::BridgeReadings expected;
+    for (const Typed& t : typed) {
+        Type(t.id, t.text);
+        expected.*t.field = t.value;
+    }
+    const QString path = FilePath("readings.quil");
+    ThroughFileDialog(ID_FILE_SAVE, path);
+    EXPECT_EQ(ContentOf(path), ReadingsFile(expected));
+    EXPECT_EQ(ContentOf(path),
+              "Quil readings 1\n"
+              "resistance1 = 0.1\n"
+              "dialReactance1 = 1e-300\n"
+              "resistance2 = -0\n"
+              "dialReactance2 = 4999.999999999999\n"
+              "resistance3 = 1000\n"
+              "dialReactance3 = 0.30000000000000004\n"
+              "dialOffset1 = 5e-324\n"
+              "dialOffset2 = 12.5\n"
+              "dialOffset3 = 5000\n"
+              "frequencyMhz = 0.4\n");
+    EXPECT_EQ(Title(), "readings.quil - Quil");
+    EXPECT_FALSE(Document()->IsModified());
+
+    ExpectNoModal([&] { EXPECT_TRUE(Route(ID_FILE_NEW)); });
+    ASSERT_EQ(FormTexts(), FormTextsOf({}, false));
+    ThroughFileDialog(ID_FILE_OPEN, path);
+    for (const Typed& t : typed) {
+        EXPECT_TRUE(SameBits(Document()->GetReadings().*t.field, t.value))
+            << t.text << " came back as " << Document()->GetReadings().*t.field;
+    }
+    EXPECT_EQ(FormTexts(), FormTextsOf(expected, true));
+    EXPECT_EQ(Title(), "readings.quil - Quil");
+    EXPECT_FALSE(Document()->IsModified());
+}
+
+// A file of no bytes, as earlier versions saved every document, and a pipe
+// nobody writes into: the form stays as it is, readings and results.
+TEST_F(FileCommandsTest, AFileWithNoReadingsOpensLeavingTheFormAsItIs) {
     struct Case {
         const char* what;
-        // Makes the file; its absolute path.
         std::function<QString()> make;
     };
     const Case cases[] = {
-        {"an empty file", [this] { return MakeFile("empty.quil"); }},
-        {"a text file", [this] { return MakeFile("notes.txt", "R1 = 300\n"); }},
-        {"a binary file",
-         [this] { return MakeFile("binary.bin", QByteArray("\x00\xff\x01\xfe", 4)); }},
-        // Nothing ever writes into it: reading it would wait for ever.
+        {"a file of no bytes", [this] { return MakeFile("old.quil"); }},
         {"a named pipe with no writer",
          [this] {
              const QString path = FilePath("pipe");
              EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
              return path;
          }},
-        // Endless: reading it would never finish.
-        {"a device without end", [] { return QStringLiteral("/dev/zero"); }},
-        // Sparse, so it takes no room on the disk.
-        {"a file of 5 GiB",
-         [this] {
-             const QString path = MakeFile("huge.bin");
-             EXPECT_TRUE(QFile::resize(path, 5LL << 30));
-             return path;
-         }},
     };
+    ASSERT_TRUE(Open(MakeFile("first.quil", ReadingsFile())));
     TypeAndCompute();
+    Save();
     const auto before = FormTexts();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = c.make();
         const FileState state = StateOf(path);
-        Type(IDC_R2, "999");
         const HangGuard guard(std::string("File Open of ") + c.what);
-        const ModalSeen seen = ThroughFileDialog(ID_FILE_OPEN, path);
-        EXPECT_EQ(seen.title, "Open");
+        ThroughFileDialog(ID_FILE_OPEN, path);
         EXPECT_EQ(Title(), QFileInfo(path).fileName().toStdString() + " - Quil");
         EXPECT_EQ(PathName(), path.toStdString());
-        EXPECT_EQ(StateOf(path), state);
         EXPECT_EQ(FormTexts(), before);
+        EXPECT_FALSE(Document()->IsModified());
+        EXPECT_EQ(StateOf(path), state);
         EXPECT_EQ(RecentFiles().front(), path.toStdString());
+    }
+}
+
+TEST_F(FileCommandsTest, AFileOfALaterVersionOpensWithTheReadingsItKnows) {
+    const QString path = MakeFile("later.quil",
+                                  "Quil readings 1\r\n"
+                                  "# written by a later Quil\r\n"
+                                  "resistance1 = 75\r\n"
+                                  "sweepStepKhz = 10\r\n"
+                                  "cableName = RG-213\r\n"
+                                  "frequencyMhz = 21.1\r\n");
+    ThroughFileDialog(ID_FILE_OPEN, path);
+    quil::BridgeReadings expected;
+    expected.resistance1 = 75;
+    expected.frequencyMhz = 21.1;
+    EXPECT_EQ(FormTexts(), FormTextsOf(expected, true));
+    EXPECT_EQ(Title(), "later.quil - Quil");
+}
+
+// Files that open but are not readings this program can take: one message
+// with the file, the line and the fault, and the document, the form (with a
+// text typed since), the title and the recent files as they were.
+TEST_F(FileCommandsTest, ARefusedFileIsReportedWithItsLineAndChangesNothing) {
+    const QByteArray header = "Quil readings 1\n";
+    // A writer the test holds open, which never writes.
+    int writer = -1;
+    struct Case {
+        const char* what;
+        std::function<QString()> make;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"notes of another format", [&] { return MakeFile("notes.txt", "R1 = 300\n"); },
+         "Line 1: This is not a Quil readings file: its first line is not \"Quil readings 1\"."},
+        {"a binary file", [&] { return MakeFile("binary.bin", QByteArray("\x00\xff\x01\xfe", 4)); },
+         "Line 1: This is not a Quil readings file"},
+        {"a later version of the format",
+         [&] { return MakeFile("v2.quil", "Quil readings 2\nresistance1 = 1\n"); },
+         "Line 1: The file is of version 2 of the Quil readings format; this Quil reads "
+         "version 1."},
+        {"a value that is not a number",
+         [&] { return MakeFile("nan.quil", header + "resistance1 = 300\ndialReactance1 = 4OO\n"); },
+         "Line 3: The value of dialReactance1 is not a number."},
+        {"a value outside the form's range",
+         [&] { return MakeFile("range.quil", header + "frequencyMhz = 75\n"); },
+         "Line 2: frequencyMhz is 75, outside its range of 0.4 to 60."},
+        {"a reading given twice",
+         [&] { return MakeFile("twice.quil", header + "resistance1 = 1\n\nresistance1 = 2\n"); },
+         "Line 4: resistance1 is given a second time (first on line 2)."},
+        // Sparse, so it takes no room on the disk.
+        {"a file of 5 GiB",
+         [&] {
+             const QString path = MakeFile("huge.bin");
+             EXPECT_TRUE(QFile::resize(path, 5LL << 30));
+             return path;
+         },
+         "It is larger than 1048576 bytes, the most a document may hold."},
+        // Endless: reading it would never finish.
+        {"a device without end", [] { return QStringLiteral("/dev/zero"); },
+         "It is larger than 1048576 bytes"},
+        {"a pipe still being written to",
+         [&] {
+             const QString path = FilePath("busy pipe");
+             EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+             writer = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK);
+             EXPECT_GE(writer, 0);
+             return path;
+         },
+         "It has not come to its end"},
+    };
+    const QString opened = MakeFile("opened.quil", ReadingsFile(OtherReadings()));
+    ASSERT_TRUE(Open(opened));
+    TypeAndCompute();
+    Save();
+    // Typed, not computed: a refused file leaves it there, and the change.
+    Type(IDC_R2, "999");
+    const Shown before = WhatIsShown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = c.make();
+        const FileState state = StateOf(path);
+        const HangGuard guard(std::string("File Open of ") + c.what);
+        const auto seen =
+            ExpectModalsInTurn([&] { EXPECT_TRUE(Route(ID_FILE_OPEN)); },
+                               {TypeFileName(path), ClickButton(QMessageBox::No), {}});
+        EXPECT_EQ(seen[1].text, "Save changes to " + opened.toStdString() + "?");
+        EXPECT_EQ(seen[2].title, "Quil");
+        EXPECT_THAT(seen[2].text,
+                    StartsWith("Cannot open \"" + path.toStdString() + "\".\n\n" + c.message));
+        EXPECT_EQ(WhatIsShown(), before);
+        EXPECT_TRUE(Document()->IsModified());
+        EXPECT_EQ(StateOf(path), state);
+        if (writer >= 0) ::close(writer);
+        writer = -1;
     }
 }
 
@@ -145,13 +298,14 @@ class UnopenableFileTest
 TEST_P(UnopenableFileTest, IsReportedAndChangesNothing) {
     const UnopenableCase& c = std::get<0>(GetParam());
     const OpenWay way = std::get<1>(GetParam());
-    const QString path = MakeFile("chosen.txt", "kept as it is");
+    const QString path = MakeFile("chosen.txt", ReadingsFile(OtherReadings()));
     const QString other = MakeFile("other.txt");
     if (way == OpenWay::RecentEntry) {
         ASSERT_TRUE(Open(path));
     }
     ASSERT_TRUE(Open(other));
     TypeAndCompute();
+    Save();
     // Others may need to reach the file, when it cannot be read.
     ASSERT_TRUE(QFile::setPermissions(
         m_files.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
@@ -238,57 +392,86 @@ TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing) {
     EXPECT_THAT(RecentFiles(), IsEmpty());
 }
 
-TEST_F(FileCommandsTest, SaveOfAnUntitledDocumentAsksForANameAndWritesZeroBytes) {
+TEST_F(FileCommandsTest, SaveOfAnUntitledDocumentAsksForANameAndWritesTheReadings) {
     TypeAndCompute();
     const QString path = FilePath("saved.quil");
     const ModalSeen seen = ThroughFileDialog(ID_FILE_SAVE, path);
     EXPECT_EQ(seen.title, "Save As");
-    ASSERT_TRUE(QFile::exists(path));
-    EXPECT_EQ(QFileInfo(path).size(), 0);
+    quil::BridgeReadings typed;
+    typed.resistance1 = 250;
+    typed.frequencyMhz = 7.1;
+    EXPECT_EQ(ContentOf(path), ReadingsFile(typed));
     EXPECT_EQ(Title(), "saved.quil - Quil");
     EXPECT_EQ(PathName(), path.toStdString());
+    EXPECT_FALSE(Document()->IsModified());
     EXPECT_THAT(RecentFiles(), ElementsAre(path.toStdString()));
     // Nothing is left behind beside it.
     EXPECT_THAT(QDir(m_files.path()).entryList(QDir::Files), ElementsAre("saved.quil"));
 }
 
-TEST_F(FileCommandsTest, SaveOfAnOpenedFileTruncatesItWithoutAsking) {
-    const QString path = MakeFile("full.txt", QByteArray(4096, 'x'));
+// A file of no bytes from an earlier version, saved again: now it holds the readings.
+TEST_F(FileCommandsTest, SaveOfAnOpenedFileReplacesItWithTheReadingsWithoutAsking) {
+    const QString path = MakeFile("old.quil");
     ASSERT_TRUE(Open(path));
+    Type(IDC_OFFSET2, "3.25");
     ExpectNoModal([&] { EXPECT_TRUE(Route(ID_FILE_SAVE)); });
-    EXPECT_EQ(QFileInfo(path).size(), 0);
-    EXPECT_EQ(Title(), "full.txt - Quil");
+    quil::BridgeReadings typed;
+    typed.dialOffset2 = 3.25;
+    EXPECT_EQ(ContentOf(path), ReadingsFile(typed));
+    EXPECT_EQ(Title(), "old.quil - Quil");
+    EXPECT_FALSE(Document()->IsModified());
 }
 
-TEST_F(FileCommandsTest, SaveAsOverAnExistingFileAsksToReplaceItThenTruncatesIt) {
-    const QString opened = MakeFile("opened.txt", "first");
+TEST_F(FileCommandsTest, SaveAsOverAnExistingFileAsksToReplaceItThenWritesTheReadings) {
+    const QString opened = MakeFile("opened.quil", ReadingsFile(OtherReadings()));
     const QString target = MakeFile("target.txt", "second");
     ASSERT_TRUE(Open(opened));
 
     ModalSeen confirm;
     ExpectModal([&] { EXPECT_TRUE(Route(ID_FILE_SAVE_AS)); },
                 [&](QWidget* modal) {
-                    confirm = ExpectModal(
-                        [&] { TypeFileName(target)(modal); },
-                        [](QWidget* box) {
-                            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
-                        });
+                    confirm = ExpectModal([&] { TypeFileName(target)(modal); },
+                                          ClickButton(QMessageBox::Yes));
                 });
     EXPECT_THAT(confirm.text, HasSubstr("target.txt"));
-    EXPECT_EQ(QFileInfo(target).size(), 0);
-    EXPECT_EQ(ContentOf(opened), "first");
+    EXPECT_EQ(ContentOf(target), ReadingsFile(OtherReadings()));
+    EXPECT_EQ(ContentOf(opened), ReadingsFile(OtherReadings()));
     EXPECT_EQ(Title(), "target.txt - Quil");
     EXPECT_EQ(PathName(), target.toStdString());
     EXPECT_THAT(RecentFiles(), ElementsAre(target.toStdString(), opened.toStdString()));
 }
 
-TEST_F(FileCommandsTest, NoCommandEverAsksToSaveChanges) {
-    TypeAndCompute();
-    ExpectNoModal([&] {
-        EXPECT_TRUE(Route(ID_FILE_NEW));
-        ASSERT_TRUE(Open(MakeFile("a.txt")));
-        EXPECT_TRUE(Route(ID_FILE_NEW));
-    });
+// Save reads the form as Compute does: an entry it rejects brings its prompt
+// and stops the save before a name is asked for or a file is written.
+TEST_F(FileCommandsTest, ARejectedEntryStopsTheSaveAtItsPrompt) {
+    struct Case {
+        unsigned id;
+        const char* typed;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {IDC_R1, "abc", "Please enter a number."},
+        {IDC_FREQUENCY, "0.3", "Please enter a number between 0.4 and 60."},
+        {IDC_OFFSET3, "-1", "Please enter a number between 0 and 5000."},
+    };
+    const QString opened = MakeFile("opened.quil", ReadingsFile(OtherReadings()));
+    for (const bool titled : {false, true}) {
+        if (titled) {
+            ASSERT_TRUE(Open(opened));
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (titled ? " in a titled document" : ""));
+            Type(c.id, c.typed);
+            const Shown before = WhatIsShown();
+            const auto seen = ExpectModal([&] { EXPECT_TRUE(Route(ID_FILE_SAVE)); });
+            EXPECT_EQ(seen.text, c.prompt);
+            EXPECT_EQ(WhatIsShown(), before);
+            EXPECT_TRUE(Document()->IsModified());
+            EXPECT_EQ(ContentOf(opened), ReadingsFile(OtherReadings()));
+            Type(c.id, "1");
+        }
+    }
+    EXPECT_THAT(QDir(m_files.path()).entryList(QDir::Files), ElementsAre("opened.quil"));
 }
 
 // A file the document was saved to or is to be saved to, which then cannot
@@ -373,7 +556,7 @@ TEST_P(UnsavableFileTest, IsReportedAndChangesNothing) {
     const SaveWay way = std::get<1>(GetParam());
     const QString path = FilePath(c.name);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    MakeFile(c.name, "precious");
+    MakeFile(c.name, ReadingsFile(OtherReadings()));
     ASSERT_TRUE(Open(way == SaveWay::Save ? path : MakeFile("other.txt")));
     TypeAndCompute();
     c.spoil(*this, path);

@@ -205,7 +205,8 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsActiveOrGreyedAndTheEditItemsStayGreye
 
     // Whatever the user does, the Edit items stay greyed.
     TypeAndCompute();
-    Press(IDC_R1, Qt::Key_N, Qt::ControlModifier);
+    ExpectModal([&] { Press(IDC_R1, Qt::Key_N, Qt::ControlModifier); },
+                ClickButton(QMessageBox::No));
     MenuItem(ID_VIEW_TOOLBAR)->trigger();
     MenuItem(ID_VIEW_TOOLBAR)->trigger();
     ShowPopup(Popup("&Edit"));
@@ -235,7 +236,8 @@ TEST_F(MainWindowTest, ToolbarButtonsAreActiveOrGreyedAndPrintStaysGreyed) {
     };
     EXPECT_EQ(buttons(), expected);
     TypeAndCompute();
-    Press(IDC_R1, Qt::Key_N, Qt::ControlModifier);
+    ExpectModal([&] { Press(IDC_R1, Qt::Key_N, Qt::ControlModifier); },
+                ClickButton(QMessageBox::No));
     EXPECT_EQ(buttons(), expected);
 }
 
@@ -257,9 +259,11 @@ TEST_F(MainWindowTest, EveryAcceleratorIsActiveExactlyWhenItsCommandIs) {
     }
 }
 
-TEST_F(MainWindowTest, CtrlNRunsNewWhoseInitialUpdateShowsTheFormsValuesAgain) {
+TEST_F(MainWindowTest, CtrlNAsksAboutTheTypedReadingThenStartsFromTheStartUpReadings) {
     Type(IDC_R1, "123");
-    Press(IDC_FREQUENCY, Qt::Key_N, Qt::ControlModifier);
+    const auto seen = ExpectModal([&] { Press(IDC_FREQUENCY, Qt::Key_N, Qt::ControlModifier); },
+                                  ClickButton(QMessageBox::No));
+    EXPECT_EQ(seen.text, "Save changes to Untitled?");
     EXPECT_EQ(Control(IDC_R1)->property("text").toString(),
               QString::number(quil::BridgeReadings{}.resistance1, 'g', 15));
 }

@@ -107,4 +107,21 @@ TEST_F(RecentFilesTest, AFailedOpenLeavesTheListAndTheDocumentAlone) {
     EXPECT_EQ(Frame()->GetActiveDocument()->GetPathName(), p[0]);
 }
 
+// Saving the changes as the question's Yes asks puts the new file first,
+// moving the chosen entry: the one that leaves, when it cannot be opened, is
+// still the one chosen.
+TEST_F(RecentFilesTest, AnEntryThatCannotBeOpenedLeavesEvenWhenSavingTheChangesMovedIt) {
+    const auto p = OpenEach({"a.quil", "b.quil", "c.quil"});
+    ExpectNoModal([&] { EXPECT_TRUE(Route(ID_FILE_NEW)); });
+    Type(IDC_R1, "250");
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(p[0])));
+    const QString saved = FilePath("saved.quil");
+    const auto seen =
+        quil::test::ExpectModalsInTurn([&] { EXPECT_TRUE(Route(ID_FILE_MRU_FILE1 + 2)); },
+                                       {ClickButton(QMessageBox::Yes), TypeFileName(saved), {}});
+    EXPECT_THAT(seen[2].text, ::testing::HasSubstr("does not exist"));
+    EXPECT_THAT(RecentFiles(), ElementsAre(saved.toStdString(), p[2], p[1]));
+    EXPECT_EQ(Title(), "saved.quil - Quil");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
-// Start-up as the command line asks for it (nothing, a file, a file that
-// cannot be opened), the document string, the command-line record, and exit
+// Start-up as the command line asks for it (nothing, a readings file and
+// files that open as one, a file that cannot be opened or is refused), the
+// document string, the command-line record, and exit
 // with the recent-file list stored in the settings.
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 
 #include "app/quil_doc.h"
 #include "calc/bridge_solver.h"
+#include "calc/readings_file.h"
 #include "platform/core/notice.h"
 #include "platform/core/standard_ids.h"
 #include "platform/docview/doc_template.h"
@@ -40,21 +42,16 @@ bool AnyWindowShown() {
 }
 
 // What the form shows after start-up: the readings' initial values, no results.
-std::map<unsigned, QString> InitialFormTexts() {
-    const quil::BridgeReadings initial;
-    const std::pair<unsigned, double> edits[] = {
-        {IDC_R1, initial.resistance1},      {IDC_X1, initial.dialReactance1},
-        {IDC_R2, initial.resistance2},      {IDC_X2, initial.dialReactance2},
-        {IDC_R3, initial.resistance3},      {IDC_X3, initial.dialReactance3},
-        {IDC_OFFSET1, initial.dialOffset1}, {IDC_OFFSET2, initial.dialOffset2},
-        {IDC_OFFSET3, initial.dialOffset3}, {IDC_FREQUENCY, initial.frequencyMhz},
-    };
-    std::map<unsigned, QString> texts;
-    for (const ControlTemplate& row : AfxFindDialogTemplate(IDD_QUIL_FORM)->controls) {
-        if (row.kind == ControlKind::ResultField) texts[row.id] = QString();
-    }
-    for (const auto& [id, value] : edits) texts[id] = QString::number(value, 'g', 15);
-    return texts;
+std::map<unsigned, QString> InitialFormTexts() { return FormTextsOf({}, false); }
+
+// Readings other than the start-up ones, and their file.
+quil::BridgeReadings SavedReadings() {
+    quil::BridgeReadings readings;
+    readings.resistance1 = 47.5;
+    readings.dialReactance2 = 120;
+    readings.dialOffset3 = 2.5;
+    readings.frequencyMhz = 14.2;
+    return readings;
 }
 
 using StartupTest = AppFixture;
@@ -75,6 +72,9 @@ struct OpenableCase {
     const char* what;
     // Makes the file in `folder`; its absolute path.
     QString (*make)(const QString& folder);
+    // Whether the form shows the saved readings with their results; else
+    // it is at its start-up values.
+    bool readings;
 
     friend void PrintTo(const OpenableCase& c, std::ostream* os) { *os << c.what; }
 };
@@ -91,30 +91,42 @@ TEST_P(FileArgumentTest, OpensThatFileAsTheDocument) {
     EXPECT_TRUE(Frame()->GetWidget()->isVisible());
     EXPECT_EQ(Title(), QFileInfo(path).fileName().toStdString() + " - Quil");
     EXPECT_EQ(Frame()->GetActiveDocument()->GetPathName(), path.toStdString());
-    EXPECT_EQ(FormTexts(), InitialFormTexts());
+    EXPECT_FALSE(Frame()->GetActiveDocument()->IsModified());
+    EXPECT_EQ(FormTexts(),
+              GetParam().readings ? FormTextsOf(SavedReadings(), true) : InitialFormTexts());
     EXPECT_EQ(StateOf(path), state);
     EXPECT_THAT(RecentFiles(), ElementsAre(path.toStdString()));
 }
 
+QString WriteFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return path;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileArgumentTest,
-    ::testing::Values(OpenableCase{"a text file",
-                                   [](const QString& folder) {
-                                       const QString path = folder + "/bridge notes.txt";
-                                       QFile file(path);
-                                       EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-                                       file.write("kept as it is\n");
-                                       return path;
-                                   }},
-                      // Nothing ever writes into it.
-                      OpenableCase{"a named pipe",
-                                   [](const QString& folder) {
-                                       const QString path = folder + "/pipe";
-                                       EXPECT_EQ(::mkfifo(QFile::encodeName(path), 0600), 0);
-                                       return path;
-                                   }},
-                      OpenableCase{"a device without end",
-                                   [](const QString&) { return QStringLiteral("/dev/zero"); }}),
+    ::testing::Values(
+        OpenableCase{"a readings file",
+                     [](const QString& folder) {
+                         return WriteFile(
+                             folder + "/bridge readings.quil",
+                             QByteArray::fromStdString(quil::FormatReadingsFile(SavedReadings())));
+                     },
+                     true},
+        // As earlier versions saved every document.
+        OpenableCase{"a file of no bytes",
+                     [](const QString& folder) { return WriteFile(folder + "/old.quil", {}); },
+                     false},
+        // Nothing ever writes into it.
+        OpenableCase{"a named pipe",
+                     [](const QString& folder) {
+                         const QString path = folder + "/pipe";
+                         EXPECT_EQ(::mkfifo(QFile::encodeName(path), 0600), 0);
+                         return path;
+                     },
+                     false}),
     [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(StartupTest, ARelativeFileArgumentIsKeptAsAnAbsolutePath) {
@@ -146,7 +158,7 @@ TEST_F(StartupTest, AnOptionMarkerLetsAFileNameStartWithADash) {
 
 struct UnopenableCase {
     const char* name;
-    enum { Missing, Folder, Unreadable } kind;
+    enum { Missing, Folder, Unreadable, OtherFormat, Endless } kind;
     const char* reason;
 
     friend void PrintTo(const UnopenableCase& c, std::ostream* os) { *os << c.name; }
@@ -157,10 +169,12 @@ class UnopenableStartupTest : public AppFixture,
 
 TEST_P(UnopenableStartupTest, ReportsTheFileAndEndsWithNoWindow) {
     const UnopenableCase& c = GetParam();
-    const QString path = FilePath(c.name);
+    const QString path =
+        c.kind == UnopenableCase::Endless ? QStringLiteral("/dev/zero") : FilePath(c.name);
     if (c.kind == UnopenableCase::Folder) {
         ASSERT_TRUE(QDir().mkpath(path));
     }
+    if (c.kind == UnopenableCase::OtherFormat) MakeFile(c.name, "kept as it is\n");
     if (c.kind == UnopenableCase::Unreadable) {
         MakeFile(c.name, "kept as it is");
         // Reachable by others, but not readable by them.
@@ -178,6 +192,7 @@ TEST_P(UnopenableStartupTest, ReportsTheFileAndEndsWithNoWindow) {
         std::optional<quil::test::UnprivilegedFileAccess> ordinary;
         if (c.kind == UnopenableCase::Unreadable) ordinary.emplace();
         if (ordinary && !ordinary->Active()) GTEST_SKIP() << "no way to give up root's file access";
+        const quil::test::HangGuard guard(std::string("starting with ") + c.name);
         seen = ExpectModal([&] { started = Start({path.toStdString()}); });
     }
     EXPECT_FALSE(started);
@@ -192,15 +207,15 @@ TEST_P(UnopenableStartupTest, ReportsTheFileAndEndsWithNoWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnopenableStartupTest,
-    ::testing::Values(UnopenableCase{"missing.quil", UnopenableCase::Missing, "does not exist"},
-                      UnopenableCase{"a folder", UnopenableCase::Folder, "folder"},
-                      UnopenableCase{"unreadable.quil", UnopenableCase::Unreadable,
-                                     "Permission denied"}),
-    [](const auto& info) {
-        return std::string(info.param.kind == UnopenableCase::Missing  ? "MissingFile"
-                           : info.param.kind == UnopenableCase::Folder ? "Folder"
-                                                                       : "UnreadableFile");
-    });
+    ::testing::Values(
+        UnopenableCase{"MissingFile", UnopenableCase::Missing, "does not exist"},
+        UnopenableCase{"Folder", UnopenableCase::Folder, "folder"},
+        UnopenableCase{"UnreadableFile", UnopenableCase::Unreadable, "Permission denied"},
+        UnopenableCase{"NotesOfAnotherFormat", UnopenableCase::OtherFormat,
+                       "Line 1: This is not a Quil readings file"},
+        // Reading it would never end.
+        UnopenableCase{"DeviceWithoutEnd", UnopenableCase::Endless, "larger than 1048576 bytes"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, ExitClosesTheMainWindowEndsTheLoopAndStoresTheRecentFiles) {
     const QString first = MakeFile("first.txt");

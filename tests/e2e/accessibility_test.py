@@ -266,9 +266,13 @@ def inside(quil, quil_calc_path):
         press(coax["Done"])
         wait_for(f"\"{COAX_TITLE}\" to close", lambda: window(app, COAX_TITLE) is None)
 
-        # File > Exit.
+        # File > Exit asks about the edited readings, as a screen reader hears
+        # it; No leaves them unsaved.
         focus_window_of(program.pid, MAIN_TITLE)
         subprocess.run(["xdotool", "key", "alt+f", "x"], check=True)
+        question = wait_for("the question to save the changes", lambda: window(app, "Quil"))
+        wait_for("the question's text", lambda: by_name(question, {"Save changes to Untitled?"}))
+        press(wait_for("its button \"No\"", lambda: by_name(question, {"No"}).get("No")))
         status = program.wait(timeout=WAIT_SECONDS)
         checks.expect(status == 0, f"quil ended with status {status} after File > Exit")
     except RuntimeError as error:

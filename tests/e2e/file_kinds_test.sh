@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program on an Xvfb screen (run under scripts/with-xvfb) started
 # with files that are not plain documents: a named pipe nobody writes into
-# and an endless device open as any file does, without a hang, and Save
-# refuses to replace the pipe; a folder brings the message and ends the
+# opens as an empty file does, without a hang, and Save refuses to replace
+# the pipe; an endless device and a folder bring the message and end the
 # program with status 1 and no main window; an unknown option and a second
 # file are told on standard error, one line each. Every wait is bounded.
 set -u
@@ -35,7 +35,19 @@ status=0
 wait_exit || status=$?
 [ "$status" -eq 0 ] || fail "quil with a pipe ended with status $status"
 
-open_and_close "zero - Quil" /dev/zero
+# An endless device is refused once more than a document holds has come:
+# the message, no main window, status 1, and no hang.
+"$quil" /dev/zero &
+pid=$!
+if box=$(wait_window "Quil"); then
+    focus "$box"
+    xdotool key Return
+else
+    fail "no message for /dev/zero"
+fi
+status=0
+wait_exit || status=$?
+[ "$status" -eq 1 ] || fail "quil with /dev/zero ended with status $status, not 1"
 
 # A folder: the message comes, Return answers it, no main window, status 1.
 mkdir "$work/folder"
@@ -53,8 +65,8 @@ status=0
 wait_exit || status=$?
 [ "$status" -eq 1 ] || fail "quil with a folder ended with status $status, not 1"
 
-printf 'notes\n' >"$work/a.txt"
-printf 'notes\n' >"$work/b.txt"
+printf 'Quil readings 1\n' >"$work/a.txt"
+printf 'Quil readings 1\n' >"$work/b.txt"
 open_and_close "a.txt - Quil" --frobnicate "$work/a.txt" "$work/b.txt"
 grep -qxF "quil: unknown option --frobnicate ignored; see --help" "$work/stderr" ||
     fail "no line for the unknown option"

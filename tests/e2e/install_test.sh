@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary prefix: the two programs in bin/, the
-# desktop entry, the icons at 16 and 32 pixels and the help file in share/;
+# desktop entry, the icons at 16 and 32 pixels, the help file, and the MIME
+# type of the readings files with its icon in share/; once the desktop's
+# databases are brought up to date there (as a package's installation does),
+# a readings file is of that type and opens with Quil by default;
 # the installed quil-calc runs, and the installed quil, asked for help with F1,
 # hands the installed help file to the desktop, also once the whole prefix has
 # moved elsewhere. The desktop's opener here is a stand-in first on PATH that
@@ -40,6 +43,41 @@ for size in 16 32; do
     [ "$dimensions" = "${size}x${size}" ] ||
         fail "icon ${png#"$prefix"/} is \"$dimensions\", not ${size}x${size}"
 done
+
+# The readings files' type: known by the first line, with icon 129 at each
+# size, and named in the desktop entry.
+package=$prefix/share/mime/packages/quil.xml
+[ -s "$package" ] || fail "share/mime/packages/quil.xml is not installed"
+type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$package" 2>/dev/null)
+mime_icon=$(sed -n 's/.*<icon name="\([^"]*\)".*/\1/p' "$package" 2>/dev/null)
+[ -n "$type" ] && [ -n "$mime_icon" ] || fail "no MIME type with an icon in quil.xml"
+for size in 16 32; do
+    png=$prefix/share/icons/hicolor/${size}x${size}/mimetypes/$mime_icon.png
+    cmp -s "$png" "$(dirname "$0")/../../res/images/doc$size.png" ||
+        fail "the readings files' icon ${png#"$prefix"/} is not document icon 129 at $size pixels"
+done
+grep -qx "MimeType=$type;" "$desktop" || fail "the desktop entry does not name $type"
+update-mime-database "$prefix/share/mime" 2>"$work/mime.err" ||
+    fail "update-mime-database refused quil.xml: $(cat "$work/mime.err")"
+update-desktop-database "$prefix/share/applications" 2>&1 ||
+    fail "update-desktop-database refused the desktop entry"
+printf 'Quil readings 1\nresistance1 = 250\n' >"$work/readings"
+printf 'notes\n' >"$work/notes"
+desktop_sees() {
+    PATH=$prefix/bin:$PATH XDG_DATA_HOME=$work/nowhere XDG_DATA_DIRS=$prefix/share:/usr/share "$@"
+}
+content_type() {
+    desktop_sees gio info -a standard::content-type "$1" 2>&1 | sed -n 's/^ *standard::content-type: //p'
+}
+[ "$(content_type "$work/readings")" = "$type" ] ||
+    fail "a readings file is of type \"$(content_type "$work/readings")\", not $type"
+[ "$(content_type "$work/notes")" != "$type" ] || fail "a file of notes is of type $type"
+# The first line names the default application, in words of the locale's.
+default=$(desktop_sees gio mime "$type" 2>&1 | head -n 1)
+case "$default" in
+    *": quil.desktop") ;;
+    *) fail "readings files do not open with Quil: $default" ;;
+esac
 
 "$prefix/bin/quil-calc" coax >"$work/calc.out" 2>&1 ||
     fail "the installed quil-calc coax failed: $(cat "$work/calc.out")"

@@ -2,9 +2,10 @@
 # The real program driven through its menus and keys on an Xvfb screen (run
 # under scripts/with-xvfb), as a user would: File > CoaxZ opens the coax
 # dialog, Enter computes in it and Escape closes it; Help > About opens the
-# About box and Escape or Enter closes it; Ctrl+S saves the new document under
-# a typed name, which the title then shows; File > Exit ends the program and
-# leaves the saved file first in the recent-file list of the settings.
+# About box and Escape or Enter closes it; Ctrl+S saves the new document's
+# readings under a typed name, which the title then shows; File > Exit ends
+# the program and leaves the saved file first in the recent-file list of the
+# settings.
 # Usage: menu_test.sh QUIL WINDOW_DIGEST
 set -u
 quil=$1
@@ -58,10 +59,22 @@ xdotool key Return
 wait_gone "Save As" || give_up "Enter did not accept the name in the Save As dialog"
 wait_window "bridge.quil - Quil" >/dev/null ||
     fail "the title did not become \"bridge.quil - Quil\": $(xdotool getwindowname "$main")"
+# The form's start-up readings, as the readings file holds them.
+expected="Quil readings 1
+resistance1 = 300
+dialReactance1 = 400
+resistance2 = 300
+dialReactance2 = 400
+resistance3 = 30
+dialReactance3 = 40
+dialOffset1 = 0
+dialOffset2 = 0
+dialOffset3 = 0
+frequencyMhz = 1"
 if [ ! -f "$document" ]; then
     fail "Save wrote no file at $document"
-elif [ -s "$document" ]; then
-    fail "the saved document is not empty: $(wc -c <"$document") bytes"
+elif [ "$(cat "$document")" != "$expected" ]; then
+    fail "the saved document holds other than the start-up readings: $(cat "$document")"
 fi
 
 # File > Exit: the program ends with status 0 and stores its recent-file list.

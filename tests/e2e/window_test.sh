@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program on an Xvfb screen (run under scripts/with-xvfb), started
-# and closed as a user would: with no argument, with a file, and with a file
-# that does not exist. Every wait is bounded, so a program that hangs fails
+# and closed as a user would: with no argument, with a readings file, with a
+# file that does not exist and with one of another format. Every wait is bounded, so a program that hangs fails
 # the test.
 set -u
 quil=$1
@@ -13,9 +13,10 @@ source "$(dirname "$0")/common.sh"
 open_and_close "Untitled - Quil"
 
 document=$work/bridge.txt
-printf 'notes\n' >"$document"
+printf 'Quil readings 1\nresistance1 = 250\n' >"$document"
 open_and_close "bridge.txt - Quil" "$document"
-[ "$(cat "$document")" = notes ] || fail "opening the file changed it"
+[ "$(cat "$document")" = "$(printf 'Quil readings 1\nresistance1 = 250')" ] ||
+    fail "opening the file changed it"
 grep -qxF "File1=$document" "$settings" 2>/dev/null ||
     fail "the recent-file list was not stored at exit: $(cat "$settings" 2>&1)"
 
@@ -32,5 +33,21 @@ fi
 status=0
 wait_exit || status=$?
 [ "$status" -eq 1 ] || fail "quil with a missing file ended with status $status, not 1"
+
+# A file of another format: the message names its first line, no main window, status 1.
+printf 'notes\n' >"$work/notes.txt"
+"$quil" "$work/notes.txt" &
+pid=$!
+if box=$(wait_window "Quil"); then
+    xdotool search --all --pid "$pid" --name ' - Quil$' >/dev/null 2>&1 &&
+        fail "a main window came up for a file of another format"
+    "$close_window" "$box" || fail "could not close the message"
+else
+    fail "no message for a file of another format"
+fi
+status=0
+wait_exit || status=$?
+[ "$status" -eq 1 ] || fail "quil with a file of another format ended with status $status, not 1"
+[ "$(cat "$work/notes.txt")" = notes ] || fail "refusing the file changed it"
 
 finish "end-to-end window"

@@ -379,15 +379,73 @@ TEST_F(QuilViewTest, InitialUpdateNeverEnlargesTheFrame) {
     EXPECT_EQ(cy, 100);
 }
 
-TEST_F(QuilViewTest, InitialUpdateKeepsWhatWasReadAndComputed) {
+// After an Open of a file that holds no readings.
+TEST_F(QuilViewTest, InitialUpdateKeepsWhatWasReadAndComputedWhenTheDocumentKeptItsReadings) {
     Type(IDC_R3, "30.0");
     Type(IDC_X3, "140");
     ExpectNoModal([&] { ClickCompute(); });
     Type(IDC_X3, "999");
+    m_document.m_change = ReadingsDocument::Change::Kept;
     m_view.OnInitialUpdate();
     EXPECT_EQ(TextOf(IDC_R3), "30");
     EXPECT_EQ(TextOf(IDC_X3), "140");
     EXPECT_EQ(TextOf(IDC_X3C), "140.00");
+}
+
+// After an Open that read readings, and after New.
+TEST_F(QuilViewTest, InitialUpdateShowsTheDocumentsNewReadingsWithTheirResultsOrNone) {
+    ExpectNoModal([&] { ClickCompute(); });
+    quil::BridgeReadings opened;
+    opened.resistance2 = 0.1;
+    opened.dialReactance3 = 140;
+    opened.dialOffset1 = 12.5;
+    opened.frequencyMhz = 7.1;
+    m_document.m_readings = opened;
+    m_document.m_change = ReadingsDocument::Change::Read;
+    m_view.OnInitialUpdate();
+    EXPECT_EQ(TextOf(IDC_R2), "0.1");
+    EXPECT_EQ(TextOf(IDC_X3), "140");
+    EXPECT_EQ(TextOf(IDC_OFFSET1), "12.5");
+    EXPECT_EQ(TextOf(IDC_FREQUENCY), "7.1");
+    ExpectResultsOf(opened);
+
+    m_document.m_readings = {};
+    m_document.m_change = ReadingsDocument::Change::Reset;
+    m_view.OnInitialUpdate();
+    ExpectTexts(kStartUpEdits);
+    for (const FieldText& field : kStartUpResults) {
+        EXPECT_EQ(TextOf(field.id), "") << "control " << field.id;
+    }
+}
+
+// What the document would save changes once a reading's text does: typed
+// into any of the ten edits, or rewritten by a Compute in its normal form;
+// not by a Compute that leaves the texts, nor by the form showing the
+// document's own readings.
+TEST_F(QuilViewTest, AChangedReadingTextMarksTheDocumentModified) {
+    ASSERT_FALSE(m_document.IsModified());
+    ExpectNoModal([&] { ClickCompute(); });
+    EXPECT_FALSE(m_document.IsModified()) << "Compute of the texts as they were";
+
+    quil::BridgeReadings opened;
+    opened.resistance1 = 250;
+    m_document.m_readings = opened;
+    m_document.m_change = ReadingsDocument::Change::Read;
+    m_view.OnInitialUpdate();
+    EXPECT_FALSE(m_document.IsModified()) << "the initial update";
+
+    for (const FieldText& field : kStartUpEdits) {
+        Type(field.id, QString(TextOf(field.id)) + "0");
+        EXPECT_TRUE(m_document.IsModified()) << "typing into control " << field.id;
+        m_document.SetModifiedFlag(false);
+    }
+
+    m_view.OnInitialUpdate();
+    Type(IDC_R3, "30.0");
+    m_document.SetModifiedFlag(false);
+    ExpectNoModal([&] { ClickCompute(); });
+    EXPECT_EQ(TextOf(IDC_R3), "30");
+    EXPECT_TRUE(m_document.IsModified()) << "Compute writing 30.0 as 30";
 }
 
 }  // namespace

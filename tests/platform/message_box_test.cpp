@@ -1,10 +1,15 @@
-// CWnd::MessageBox: caption, button, icon and the answer it returns.
+// CWnd::MessageBox: caption, buttons, icon and the answer it returns.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QString>
+#include <QTest>
+#include <functional>
 
 #include "platform/ui/wnd.h"
 #include "platform/winapp/win_app.h"
@@ -50,6 +55,38 @@ TEST_F(MessageBoxTest, PlainTypeHasOneOkButtonAndNoIcon) {
     const ModalSeen seen = ExpectModal([&] { window.MessageBox("Plain", nullptr, MB_OK); });
     EXPECT_EQ(seen.buttons, std::vector<std::string>{"OK"});
     EXPECT_FALSE(seen.hasIcon);
+}
+
+TEST_F(MessageBoxTest, YesNoCancelAnswersWithTheButtonPressedAndEscapeOrCloseIsCancel) {
+    struct Way {
+        const char* what;
+        std::function<void(QWidget*)> answer;
+        int expected;
+    };
+    const auto click = [](QMessageBox::StandardButton button) {
+        return [button](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(button)->click(); };
+    };
+    const auto key = [](Qt::Key pressed) {
+        return [pressed](QWidget* box) { QTest::keyClick(box, pressed); };
+    };
+    const Way ways[] = {
+        {"Yes", click(QMessageBox::Yes), IDYES},
+        {"No", click(QMessageBox::No), IDNO},
+        {"Cancel", click(QMessageBox::Cancel), IDCANCEL},
+        {"Enter, the default", key(Qt::Key_Return), IDYES},
+        {"Escape", key(Qt::Key_Escape), IDCANCEL},
+        {"the close box", [](QWidget* box) { box->close(); }, IDCANCEL},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        int answer = 0;
+        const ModalSeen seen = ExpectModal(
+            [&] { answer = window.MessageBox("Save changes?", nullptr, MB_YESNOCANCEL); },
+            way.answer);
+        EXPECT_THAT(seen.buttons, ::testing::UnorderedElementsAre("Yes", "No", "Cancel"));
+        EXPECT_FALSE(seen.hasIcon);
+        EXPECT_EQ(answer, way.expected);
+    }
 }
 
 TEST_F(MessageBoxTest, TextIsShownAsItIs) {

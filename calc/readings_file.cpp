@@ -1,0 +1,142 @@
+#include "calc/readings_file.h"
+
+#include <array>
+#include <charconv>
+
+#include "calc/number_text.h"
+#include "calc/reading_ranges.h"
+
+namespace quil {
+namespace {
+
+struct ReadingField {
+    std::string_view name;
+    double BridgeReadings::*member;
+    ReadingRange range;
+};
+
+// In the record's order, which is also the order they are written in.
+constexpr std::array<ReadingField, 10> kFields{{
+    {"resistance1", &BridgeReadings::resistance1, kResistanceRange},
+    {"dialReactance1", &BridgeReadings::dialReactance1, kDialRange},
+    {"resistance2", &BridgeReadings::resistance2, kResistanceRange},
+    {"dialReactance2", &BridgeReadings::dialReactance2, kDialRange},
+    {"resistance3", &BridgeReadings::resistance3, kResistanceRange},
+    {"dialReactance3", &BridgeReadings::dialReactance3, kDialRange},
+    {"dialOffset1", &BridgeReadings::dialOffset1, kDialRange},
+    {"dialOffset2", &BridgeReadings::dialOffset2, kDialRange},
+    {"dialOffset3", &BridgeReadings::dialOffset3, kDialRange},
+    {"frequencyMhz", &BridgeReadings::frequencyMhz, kFrequencyRange},
+}};
+
+constexpr std::string_view kFormatName = "Quil readings ";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// The shortest text that reads back as the same double.
+std::string Shortest(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Why a first line is refused; empty when it is this version's.
+std::string HeaderFault(std::string_view line) {
+    if (line == kReadingsFileHeader) return {};
+    if (line.starts_with(kFormatName)) {
+        const std::string_view version = line.substr(kFormatName.size());
+        unsigned number = 0;
+        const auto result =
+            std::from_chars(version.data(), version.data() + version.size(), number);
+        if (result.ec == std::errc() && result.ptr == version.data() + version.size()) {
+            return "The file is of version " + std::to_string(number) +
+                   " of the Quil readings format; this Quil reads version 1.";
+        }
+    }
+    return "This is not a Quil readings file: its first line is not " +
+           Quoted(kReadingsFileHeader) + ".";
+}
+
+ReadingsFileResult Refused(std::size_t line, std::string error) {
+    ReadingsFileResult result;
+    result.line = line;
+    result.error = std::move(error);
+    return result;
+}
+
+}  // namespace
+
+ReadingsFileResult ParseReadingsFile(std::string_view text) {
+    ReadingsFileResult result;
+    if (text.empty()) {
+        result.empty = true;
+        return result;
+    }
+    std::array<std::size_t, kFields.size()> givenOn{};
+    std::size_t number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (number == 1) {
+            // From the first byte on, as a MIME type's magic matches it.
+            while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+            std::string fault = HeaderFault(line);
+            if (!fault.empty()) return Refused(number, std::move(fault));
+            continue;
+        }
+        line = Trimmed(line);
+        if (line.empty() || line.front() == '#') continue;
+
+        const std::size_t equals = line.find('=');
+        const std::string_view name =
+            Trimmed(line.substr(0, equals == std::string_view::npos ? 0 : equals));
+        if (name.empty()) return Refused(number, "This is not a \"name = value\" line.");
+        std::size_t index = 0;
+        while (index < kFields.size() && kFields[index].name != name) ++index;
+        if (index == kFields.size()) continue;
+
+        const ReadingField& field = kFields[index];
+        if (givenOn[index] != 0) {
+            return Refused(number, std::string(field.name) +
+                                       " is given a second time (first on line " +
+                                       std::to_string(givenOn[index]) + ").");
+        }
+        givenOn[index] = number;
+        double value = 0;
+        if (!ParseNumber(std::string(line.substr(equals + 1)), value)) {
+            return Refused(number, "The value of " + std::string(field.name) + " is not a number.");
+        }
+        if (!(value >= field.range.min && value <= field.range.max)) {
+            return Refused(number, std::string(field.name) + " is " + Shortest(value) +
+                                       ", outside its range of " + Shortest(field.range.min) +
+                                       " to " + Shortest(field.range.max) + ".");
+        }
+        result.readings.*field.member = value;
+    }
+    return result;
+}
+
+std::string FormatReadingsFile(const BridgeReadings& readings) {
+    std::string text(kReadingsFileHeader);
+    text += '\n';
+    for (const ReadingField& field : kFields) {
+        text += field.name;
+        text += " = ";
+        text += Shortest(readings.*field.member);
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace quil
