@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cerrno>
 #include <optional>
 #include <tuple>
 
@@ -128,7 +129,7 @@ struct UnopenableCase {
     // Needs file access as an ordinary user's, for whom permissions count.
     bool asOrdinaryUser;
     // The reason the message gives.
-    const char* reason;
+    Reason reason;
     // What the file dialog itself does with it: nothing (the file goes to
     // the document), enters it as a folder, or says it is not found.
     enum { Passes, EntersFolder, NotFound } inDialog;
@@ -194,7 +195,7 @@ TEST_P(UnopenableFileTest, IsReportedAndChangesNothing) {
         // The file dialog's own warning names the file without its folder.
         EXPECT_EQ(seen.title, dialogWarns ? "Open" : "Quil");
         EXPECT_THAT(seen.text, HasSubstr(dialogWarns ? "chosen.txt\n" : path.toStdString()));
-        EXPECT_THAT(seen.text, HasSubstr(dialogWarns ? "not found" : c.reason));
+        EXPECT_THAT(seen.text, HasSubstr(dialogWarns ? "not found" : c.reason.Text()));
     }
     EXPECT_EQ(StateOf(path), state);
     Shown expected = before;
@@ -220,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                            [](const QString& path) {
                                ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
                            },
-                           true, "Permission denied", UnopenableCase::Passes}),
+                           true, Reason::OfError(EACCES), UnopenableCase::Passes}),
         ::testing::Values(OpenWay::FileOpen, OpenWay::RecentEntry)),
     [](const auto& info) {
         return CaseName(std::get<0>(info.param).what) +
@@ -303,7 +304,7 @@ struct UnsavableCase {
     QString name;  // the file, in the fixture's folder
     // Turns the file (written and opened before) into what the case is about.
     void (*spoil)(UnsavableFileTest& test, const QString& path);
-    const char* reason;
+    Reason reason;
     // Whether Save As can name it in the file dialog (which enters a folder).
     bool inDialog = true;
 
@@ -389,7 +390,7 @@ TEST_P(UnsavableFileTest, IsReportedAndChangesNothing) {
                                      .back();
     EXPECT_EQ(seen.title, "Quil");
     EXPECT_THAT(seen.text, HasSubstr(path.toStdString()));
-    EXPECT_THAT(seen.text, HasSubstr(c.reason));
+    EXPECT_THAT(seen.text, HasSubstr(c.reason.Text()));
     EXPECT_EQ(Tree(), tree);
     EXPECT_EQ(WhatIsShown(), before);
 }
@@ -398,8 +399,9 @@ const UnsavableCase kUnsavableCases[] = {
     UnsavableCase{
         "in a read-only folder", "locked/chosen.txt",
         [](UnsavableFileTest& t, const QString& path) { t.Lock(QFileInfo(path).absolutePath()); },
-        // Root is refused by the immutable attribute, others by the permissions.
-        ::geteuid() == 0 ? "Operation not permitted" : "Permission denied"},
+        // Root is refused by the immutable attribute, others by the
+        // permissions, for which Qt has words of its own.
+        ::geteuid() == 0 ? Reason::OfError(EPERM) : Reason("Permission denied")},
     UnsavableCase{"a read-only file", "chosen.txt",
                   [](UnsavableFileTest& t, const QString& path) { t.Lock(path); }, "not writable"},
     UnsavableCase{"in a folder that has gone", "gone/chosen.txt",
@@ -413,12 +415,12 @@ const UnsavableCase kUnsavableCases[] = {
                       ASSERT_TRUE(QDir(folder).removeRecursively());
                       t.MakeFile("sub", "not a folder");
                   },
-                  "Not a directory"},
+                  Reason::OfError(ENOTDIR)},
     // A name of the longest length a folder entry may have: the file
     // itself can exist, but no temporary file with a longer name can
     // go beside it.
     UnsavableCase{"a longest-named file", QString(255, u'n'),
-                  [](UnsavableFileTest&, const QString&) {}, "too long"},
+                  [](UnsavableFileTest&, const QString&) {}, Reason::OfError(ENAMETOOLONG)},
     UnsavableCase{"what is now a folder", "folder.quil",
                   [](UnsavableFileTest&, const QString& path) {
                       ASSERT_TRUE(QFile::remove(path));

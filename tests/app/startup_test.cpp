@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 #include <QTimer>
+#include <cerrno>
 #include <optional>
 
 #include "app/quil_doc.h"
@@ -147,7 +148,7 @@ TEST_F(StartupTest, AnOptionMarkerLetsAFileNameStartWithADash) {
 struct UnopenableCase {
     const char* name;
     enum { Missing, Folder, Unreadable } kind;
-    const char* reason;
+    Reason reason;
 
     friend void PrintTo(const UnopenableCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -183,7 +184,7 @@ TEST_P(UnopenableStartupTest, ReportsTheFileAndEndsWithNoWindow) {
     EXPECT_FALSE(started);
     EXPECT_EQ(seen.title, "Quil");
     EXPECT_THAT(seen.text, HasSubstr(path.toStdString()));
-    EXPECT_THAT(seen.text, HasSubstr(c.reason));
+    EXPECT_THAT(seen.text, HasSubstr(c.reason.Text()));
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
     EXPECT_FALSE(AnyWindowShown());
     EXPECT_THAT(RecentFiles(), IsEmpty());
@@ -195,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnopenableCase{"missing.quil", UnopenableCase::Missing, "does not exist"},
                       UnopenableCase{"a folder", UnopenableCase::Folder, "folder"},
                       UnopenableCase{"unreadable.quil", UnopenableCase::Unreadable,
-                                     "Permission denied"}),
+                                     Reason::OfError(EACCES)}),
     [](const auto& info) {
         return std::string(info.param.kind == UnopenableCase::Missing  ? "MissingFile"
                            : info.param.kind == UnopenableCase::Folder ? "Folder"
