@@ -229,6 +229,73 @@ INSTANTIATE_TEST_SUITE_P(
                                                              : "ThroughItsRecentEntry");
     });
 
+// A file named through a symbolic link and "..": "link/../name" is the file
+// beside the link's target, where the system resolves the link first, not
+// the one beside the link. The document, its Save and its recent-file entry
+// all mean the file that was read.
+enum class LinkedPathWay {
+    CommandLine,
+    AsRecentEntriesOpen,
+    // As an earlier run or a hand-edited settings file may have stored it.
+    StoredRecentList,
+};
+
+class LinkedPathTest : public AppFixture, public ::testing::WithParamInterface<LinkedPathWay> {};
+
+TEST_P(LinkedPathTest, SaveWritesTheFileThatWasOpened) {
+    ASSERT_TRUE(QDir().mkpath(FilePath("target/inner")));
+    const QString besideLink = MakeFile("name", "beside the link");
+    const QString besideTarget = MakeFile("target/name", "beside the target");
+    ASSERT_TRUE(QFile::link(FilePath("target/inner"), FilePath("link")));
+    const QString path = FilePath("link/../name");
+    const std::string opened = QFileInfo(besideTarget).canonicalFilePath().toStdString();
+
+    switch (GetParam()) {
+        case LinkedPathWay::CommandLine:
+            ASSERT_TRUE(StartQuietly({path.toStdString()}));
+            break;
+        case LinkedPathWay::AsRecentEntriesOpen:
+            ASSERT_TRUE(StartQuietly());
+            ASSERT_TRUE(Open(path));
+            break;
+        case LinkedPathWay::StoredRecentList: {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsFile()).absolutePath()));
+            QSettings stored(SettingsFile(), QSettings::IniFormat);
+            stored.setValue("Recent File List/File1", path);
+            stored.sync();
+            ASSERT_TRUE(StartQuietly());
+            EXPECT_THAT(RecentFiles(), ElementsAre(opened));
+            ExpectNoModal([&] { EXPECT_TRUE(Route(ID_FILE_MRU_FILE1)); });
+            break;
+        }
+    }
+    EXPECT_EQ(Title(), "name - Quil");
+    EXPECT_EQ(Frame()->GetActiveDocument()->GetPathName(), opened);
+    EXPECT_THAT(RecentFiles(), ElementsAre(opened));
+
+    ExpectNoModal([&] { EXPECT_TRUE(Route(ID_FILE_SAVE)); });
+    EXPECT_EQ(StateOf(besideTarget).kind, "file");
+    EXPECT_EQ(ContentOf(besideTarget).toStdString(), "");
+    EXPECT_EQ(ContentOf(besideLink).toStdString(), "beside the link");
+    EXPECT_TRUE(QFileInfo(FilePath("link")).isSymLink());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LinkedPathTest,
+                         ::testing::Values(LinkedPathWay::CommandLine,
+                                           LinkedPathWay::AsRecentEntriesOpen,
+                                           LinkedPathWay::StoredRecentList),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case LinkedPathWay::CommandLine:
+                                     return "OnTheCommandLine";
+                                 case LinkedPathWay::AsRecentEntriesOpen:
+                                     return "AsTheRecentEntriesOpenIt";
+                                 case LinkedPathWay::StoredRecentList:
+                                     return "FromTheStoredRecentFileList";
+                             }
+                             return "";
+                         });
+
 TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing) {
     TypeAndCompute();
     const auto before = FormTexts();
