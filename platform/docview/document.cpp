@@ -32,7 +32,7 @@ QString Sentence(QString text) {
 
 void ReportFileError(const char* action, const std::string& pathName, const QString& reason) {
     const QString text = QStringLiteral("Cannot %1 \"%2\".\n\n%3")
-                             .arg(QString::fromLatin1(action), ToQString(pathName), reason);
+                             .arg(QString::fromLatin1(action), PathToQString(pathName), reason);
     AfxMessageBox(text.toStdString(), MB_OK | MB_ICONWARNING);
 }
 
@@ -61,8 +61,7 @@ bool CDocument::OnOpenDocument(const std::string& pathName) {
     // Only whether the file can be read is checked, and without blocking: a
     // pipe with no writer would otherwise hold the open up for ever, and the
     // document reads nothing of it anyway.
-    const int fd = ::open(QFile::encodeName(ToQString(pathName)).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(pathName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
         ReportFileError("open", pathName,
@@ -84,9 +83,16 @@ bool CDocument::OnOpenDocument(const std::string& pathName) {
 }
 
 bool CDocument::OnSaveDocument(const std::string& pathName) {
+    // Written under a name Qt cannot spell, the data would go to another file.
+    if (!QtCanNamePath(pathName)) {
+        ReportFileError("save", pathName,
+                        QStringLiteral("Its name is not UTF-8, and files are saved under UTF-8 "
+                                       "names only. Choose another name with Save As."));
+        return false;
+    }
     // The data goes to a temporary file beside the target, which replaces the
     // target only once it is complete.
-    QSaveFile file(ToQString(pathName));
+    QSaveFile file(PathToQString(pathName));
     const QFileInfo target(file.fileName());
     if (target.isDir()) {
         ReportFileError("save", pathName, QStringLiteral("It is a folder, not a file."));
@@ -124,7 +130,7 @@ void CDocument::DeleteContents() {}
 
 void CDocument::SetPathName(const std::string& pathName, bool addToMRU) {
     m_strPathName = AfxFullPath(pathName);
-    SetTitle(QFileInfo(ToQString(pathName)).fileName().toStdString());
+    SetTitle(QFileInfo(PathToQString(pathName)).fileName().toStdString());
     TemplateOwner* owner = m_pDocTemplate ? m_pDocTemplate->GetOwner() : nullptr;
     if (addToMRU && owner) owner->AddToRecentFileList(m_strPathName);
 }

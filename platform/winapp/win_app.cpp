@@ -34,7 +34,7 @@ std::string InstalledHelpFile() {
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const QString installed = QCoreApplication::applicationDirPath() + "/../share/" + program +
                               "/help/" + program + ".html";
-    return QDir::cleanPath(installed).toStdString();
+    return PathFromQString(QDir::cleanPath(installed));
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ public:
     bool DoPromptFileName(std::string& fileName, bool openFileDialog) override;
 
     // The command-line arguments after the program's name (Qt's own options
-    // removed); AfxWinMain fills them in before InitInstance.
+    // removed), in the bytes they came in; AfxWinMain fills them in before
+    // InitInstance.
     std::vector<std::string> m_arguments;
 
 protected:

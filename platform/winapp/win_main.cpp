@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMessageLogger>
 #include <QString>
-#include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -143,10 +142,10 @@ int AfxWinMain(int argc, char** argv) {
     qInstallMessageHandler(previousHandler);
     ReplayStartupMessages();
 
-    const QStringList arguments = QCoreApplication::arguments();
-    app->m_arguments.clear();
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        app->m_arguments.push_back(arguments[i].toStdString());
+    // Qt has taken its own options out of argv. The rest keep their bytes:
+    // QCoreApplication::arguments() would make UTF-8 text of them, and a file
+    // name that is not UTF-8 would then name no file.
+    app->m_arguments.assign(argv + 1, argv + argc);
 
     if (!app->InitInstance()) {
         app->CloseAllDocuments();

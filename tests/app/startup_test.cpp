@@ -254,7 +254,11 @@ protected:
         QStringList keys;
         for (int i = 1; stored.contains(QString("File%1").arg(i)); ++i) {
             keys << QString("File%1").arg(i);
-            list.push_back(stored.value(keys.back()).toString().toStdString());
+            // A name that is not UTF-8 is stored as its bytes.
+            const QVariant value = stored.value(keys.back());
+            list.push_back(value.typeId() == QMetaType::QByteArray
+                               ? value.toByteArray().toStdString()
+                               : value.toString().toStdString());
         }
         EXPECT_EQ(stored.childKeys(), keys);
         return list;
@@ -308,6 +312,11 @@ INSTANTIATE_TEST_SUITE_P(
         StoredListCase{"a file cut short",
                        "[Recent%20File%20List]\nFile1=/r/1\nFile2=\"/r/2",
                        {"/r/1", "/r/2"}},
+        // The system would read a name only up to a zero byte in it.
+        StoredListCase{"names stored as their bytes, one with a zero byte in it",
+                       "[Recent%20File%20List]\nFile1=@ByteArray(/r/\\xe9t\\xe9)\n"
+                       "File2=@ByteArray(/r/a\\0\\x62)\nFile3=/r/\xc3\xa9\n",
+                       {"/r/\xe9t\xe9", "/r/\xc3\xa9"}},
         StoredListCase{"garbled lines",
                        "[Recent%20File%20List]\nFile1=/r/1\n=\n\x01\x02\nFile2\n[\nFile3=/r/3\n",
                        {"/r/1"}}),
@@ -418,6 +427,13 @@ TEST(CommandLineInfoTest, TheFirstFileNameOpensAndWhatIsLeftOutIsToldOnStandardE
          CCommandLineInfo::FileOpen,
          "--frobnicate",
          {"unknown option --frobnicate ignored; see --help"}},
+        // Bytes as the file system has them, UTF-8 or not.
+        {{"\xe9t\xe9.txt"}, CCommandLineInfo::FileOpen, "\xe9t\xe9.txt", {}},
+        {{"--caf\xe9", "\xc3\xa9t\xc3\xa9.txt", "\xff\xfe"},
+         CCommandLineInfo::FileOpen,
+         "\xc3\xa9t\xc3\xa9.txt",
+         {"unknown option --caf\xe9 ignored; see --help",
+          "only the first file is opened; ignoring \xff\xfe"}},
     };
     AfxSetResources(QuilResources());
     const std::string program = AfxGetProgramName();
