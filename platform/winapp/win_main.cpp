@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QString>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -136,5 +137,12 @@ int AfxWinMain(int argc, char** argv) {
     }
     app->Run();
     app->CloseAllDocuments();
-    return app->ExitInstance();
+    const int status = app->ExitInstance();
+    // Ended by a signal after all, now that the clean-up is done, so that
+    // whoever sent it sees the program end by it.
+    if (const int signal = app->GetEndingSignal()) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    return status;
 }

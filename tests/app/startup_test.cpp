@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <QTimer>
 #include <cerrno>
+#include <functional>
 #include <optional>
 
 #include "app/quil_doc.h"
@@ -59,6 +60,21 @@ std::map<unsigned, QString> InitialFormTexts() {
 }
 
 using StartupTest = AppFixture;
+
+// Runs the application's event loop with `first` as its first event, for as
+// long as the loop goes on but not beyond 20 s, when the test fails with
+// `after` in its message. Returns what Run returns.
+int RunWith(CWinApp& app, const std::function<void()>& first, const char* after) {
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [after] {
+        ADD_FAILURE() << "the event loop went on after " << after;
+        QCoreApplication::quit();
+    });
+    guard.start(20000);
+    QTimer::singleShot(0, first);
+    return app.Run();
+}
 
 TEST_F(StartupTest, NoArgumentShowsAnUntitledDocumentWithTheFormAtItsInitialValues) {
     ASSERT_TRUE(StartQuietly());
@@ -209,18 +225,9 @@ TEST_F(StartupTest, ExitClosesTheMainWindowEndsTheLoopAndStoresTheRecentFiles) {
     ASSERT_TRUE(StartQuietly({first.toStdString()}));
     ASSERT_TRUE(Open(second));
 
-    // Guards the test against a loop that never ends.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the event loop went on after Exit";
-        QCoreApplication::quit();
-    });
-    guard.start(20000);
-    QTimer::singleShot(0, [&] { EXPECT_TRUE(Route(ID_APP_EXIT)); });
-    EXPECT_EQ(m_app->Run(), 0);
-    guard.stop();
-
+    EXPECT_EQ(RunWith(
+                  *m_app, [&] { EXPECT_TRUE(Route(ID_APP_EXIT)); }, "Exit"),
+              0);
     EXPECT_FALSE(Frame()->GetWidget()->isVisible());
     m_app->CloseAllDocuments();
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
@@ -230,6 +237,18 @@ TEST_F(StartupTest, ExitClosesTheMainWindowEndsTheLoopAndStoresTheRecentFiles) {
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly)) << SettingsFile().toStdString();
     EXPECT_EQ(QString::fromUtf8(settings.readAll()),
               "[Recent%20File%20List]\nFile1=" + second + "\nFile2=" + first + "\n");
+}
+
+// Closing the main window, as its close box does, stores the list there and
+// then: nothing between the window and the end of the program can lose it.
+TEST_F(StartupTest, ClosingTheMainWindowStoresTheRecentFilesAtOnce) {
+    const QString opened = MakeFile("opened.txt");
+    ASSERT_TRUE(StartQuietly({opened.toStdString()}));
+    EXPECT_EQ(RunWith(
+                  *m_app, [&] { Frame()->GetWidget()->close(); }, "the window closed"),
+              0);
+    EXPECT_EQ(StateOf(SettingsFile()).content.toStdString(),
+              "[Recent%20File%20List]\nFile1=" + opened.toStdString() + "\n");
 }
 
 // A settings file left by an earlier run, by hand or by a crash: start-up
@@ -322,7 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"/r/1"}}),
     [](const auto& info) { return CaseName(info.param.what); });
 
-TEST_F(StartupTest, SettingsThatCannotBeStoredAreReportedOnceAtExit) {
+// Tried when the window closes and again at exit, and told once.
+TEST_F(StartupTest, SettingsThatCannotBeStoredAreReportedOnce) {
     const QString folder = QFileInfo(SettingsFile()).absolutePath();
     ASSERT_TRUE(QDir().mkpath(folder));
     const QByteArray stored = "[Recent%20File%20List]\nFile1=/r/1\n";
@@ -339,10 +359,12 @@ TEST_F(StartupTest, SettingsThatCannotBeStoredAreReportedOnceAtExit) {
     ASSERT_TRUE(StartQuietly());
     EXPECT_THAT(RecentFiles(), ElementsAre("/r/1"));
     ASSERT_TRUE(Open(MakeFile("added.txt")));
-    m_app->CloseAllDocuments();
     testing::internal::CaptureStderr();
     {
         const quil::test::HangGuard guard("storing the settings in a read-only folder");
+        RunWith(
+            *m_app, [&] { Frame()->GetWidget()->close(); }, "the window closed");
+        m_app->CloseAllDocuments();
         EXPECT_EQ(m_app->ExitInstance(), 0);
     }
     const std::string err = testing::internal::GetCapturedStderr();
