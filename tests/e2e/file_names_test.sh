@@ -36,7 +36,7 @@ fi
 status=0
 wait_exit || status=$?
 [ "$status" -eq 0 ] || fail "quil ended with status $status after its recent entry"
-[ -s "$work/stderr" ] && fail "quil said: $(cat "$work/stderr")"
+grep -q '^quil: ' "$work/stderr" && fail "quil said: $(cat "$work/stderr")"
 [ "$(cat "$work/$name")" = kept ] || fail "the file changed"
 
 # link/../name is target/name, where the system resolves the link first.

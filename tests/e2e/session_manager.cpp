@@ -101,20 +101,14 @@ struct Listener {
     IceListenObj* objects = nullptr;
     std::vector<IceConn> connections;
 
-    // Waits up to 100 ms for anything to read, then accepts new connections
-    // and processes the messages that came. False when the wait failed.
+    // Waits up to 100 ms for anything to read, then processes the messages
+    // that came and accepts new connections. False when the wait failed.
     bool Step() {
         std::vector<pollfd> fds;
         for (int i = 0; i < count; ++i)
             fds.push_back({IceGetListenConnectionNumber(objects[i]), POLLIN, 0});
         for (IceConn conn : connections) fds.push_back({IceConnectionNumber(conn), POLLIN, 0});
         if (::poll(fds.data(), fds.size(), 100) < 0) return false;
-        for (int i = 0; i < count; ++i) {
-            if (!(fds[i].revents & POLLIN)) continue;
-            IceAcceptStatus status;
-            if (IceConn conn = IceAcceptConnection(objects[i], &status))
-                connections.push_back(conn);
-        }
         std::vector<IceConn> open;
         for (std::size_t i = 0; i < connections.size(); ++i) {
             IceConn conn = connections[i];
@@ -135,6 +129,11 @@ struct Listener {
                 }
             }
             open.push_back(conn);
+        }
+        for (int i = 0; i < count; ++i) {
+            if (!(fds[i].revents & POLLIN)) continue;
+            IceAcceptStatus status;
+            if (IceConn conn = IceAcceptConnection(objects[i], &status)) open.push_back(conn);
         }
         connections = open;
         return true;
@@ -202,5 +201,10 @@ int main(int argc, char** argv) {
     const bool ended = listener.Until([&] { return ::waitpid(child, &status, WNOHANG) == child; });
     if (!ended) return GiveUp(child, "the program did not end when told to die");
     std::printf("exit %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+    for (IceConn conn : listener.connections) {
+        IceSetShutdownNegotiation(conn, False);
+        IceCloseConnection(conn);
+    }
+    IceFreeListenObjs(listener.count, listener.objects);
     return 0;
 }

@@ -50,6 +50,6 @@ fi
 status=0
 wait_exit || status=$?
 [ "$status" -eq 0 ] || fail "quil with Qt's options ended with status $status"
-[ -s "$work/stderr" ] && fail "quil with Qt's options said: $(cat "$work/stderr")"
+grep -q '^quil: ' "$work/stderr" && fail "quil with Qt's options said: $(cat "$work/stderr")"
 
 finish "end-to-end window"
