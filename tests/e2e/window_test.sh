@@ -41,8 +41,10 @@ env -u DISPLAY "$quil" -display "$DISPLAY" -geometry 500x400+30+40 -reverse "$do
 pid=$!
 if main=$(wait_window "bridge.txt - Quil"); then
     geometry=$(xdotool getwindowgeometry "$main")
-    grep -q "Position: 30,40 " <<<"$geometry" && grep -q "Geometry: 500x400$" <<<"$geometry" ||
+    if ! grep -q "Position: 30,40 " <<<"$geometry" || ! grep -q "Geometry: 500x400$" <<<"$geometry"
+    then
         fail "-geometry 500x400+30+40 gave $geometry"
+    fi
     "$close_window" "$main" || fail "could not ask \"bridge.txt - Quil\" to close"
 else
     fail "no window \"bridge.txt - Quil\" with -display and DISPLAY unset: $(cat "$work/stderr")"
