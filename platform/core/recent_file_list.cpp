@@ -1,8 +1,10 @@
 #include "platform/core/recent_file_list.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QSettings>
 #include <QString>
+#include <QVariant>
 #include <algorithm>
 
 #include "platform/core/file_path.h"
@@ -34,10 +36,14 @@ void CRecentFileList::ReadList() {
     QSettings settings;
     settings.beginGroup(kSection);
     // Oldest first, so that File1 ends up at the front; what is not a path
-    // text is dropped.
+    // text or the bytes of one is dropped, and so is a path with a zero byte
+    // in it, which the system would read only up to there.
     for (std::size_t i = m_maxSize; i-- > 0;) {
-        const QString path = settings.value(EntryKey(i)).toString();
-        if (!path.isEmpty()) Add(AfxFullPath(path.toStdString()));
+        const QVariant value = settings.value(EntryKey(i));
+        std::string path;
+        if (value.typeId() == QMetaType::QString) path = PathFromQString(value.toString());
+        if (value.typeId() == QMetaType::QByteArray) path = value.toByteArray().toStdString();
+        if (!path.empty() && path.find('\0') == std::string::npos) Add(AfxFullPath(path));
     }
 }
 
@@ -45,8 +51,15 @@ bool CRecentFileList::WriteList(std::string& place) const {
     QSettings settings;
     settings.beginGroup(kSection);
     settings.remove(QString());
+    // As text where Qt's file-name encoding holds the name, which is nearly
+    // always; as its bytes where it does not.
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        settings.setValue(EntryKey(i), ToQString(m_entries[i]));
+        const std::string& path = m_entries[i];
+        if (QtCanNamePath(path)) {
+            settings.setValue(EntryKey(i), PathToQString(path));
+        } else {
+            settings.setValue(EntryKey(i), QByteArray::fromStdString(path));
+        }
     }
     settings.endGroup();
     settings.sync();

@@ -3,6 +3,7 @@
 // CRecentFileList: the most recently used files, most recent first, at most
 // a fixed number, each at most once. It is read from and written to the
 // application's settings, group "Recent File List", as File1, File2, ...
+// Each entry is a path in the file system's bytes.
 
 #include <cstddef>
 #include <string>

@@ -34,7 +34,7 @@ QString Sentence(QString text) {
 
 void ReportFileError(const char* action, const std::string& pathName, const QString& reason) {
     const QString text = QStringLiteral("Cannot %1 \"%2\".\n\n%3")
-                             .arg(QString::fromLatin1(action), ToQString(pathName), reason);
+                             .arg(QString::fromLatin1(action), PathToQString(pathName), reason);
     AfxMessageBox(text.toStdString(), MB_OK | MB_ICONWARNING);
 }
 
@@ -52,8 +52,8 @@ QString TooLarge() {
 // otherwise hold the open up for ever. False, with the reason, when it
 // cannot be read whole.
 bool ReadWithoutWaiting(const std::string& pathName, QByteArray& bytes, QString& reason) {
-    const int fd = ::open(QFile::encodeName(ToQString(pathName)).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    // By the path's bytes, which need not be UTF-8.
+    const int fd = ::open(pathName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         reason = SystemReason(errno);
         return false;
@@ -137,9 +137,16 @@ bool CDocument::OnOpenDocument(const std::string& pathName) {
 }
 
 bool CDocument::OnSaveDocument(const std::string& pathName) {
+    // Written under a name Qt cannot spell, the data would go to another file.
+    if (!QtCanNamePath(pathName)) {
+        ReportFileError("save", pathName,
+                        QStringLiteral("Its name is not UTF-8, and files are saved under UTF-8 "
+                                       "names only. Choose another name with Save As."));
+        return false;
+    }
     // The data goes to a temporary file beside the target, which replaces the
     // target only once it is complete.
-    QSaveFile file(ToQString(pathName));
+    QSaveFile file(PathToQString(pathName));
     const QFileInfo target(file.fileName());
     if (target.isDir()) {
         ReportFileError("save", pathName, QStringLiteral("It is a folder, not a file."));
@@ -183,7 +190,7 @@ void CDocument::DeleteContents() {}
 
 void CDocument::SetPathName(const std::string& pathName, bool addToMRU) {
     m_strPathName = AfxFullPath(pathName);
-    SetTitle(QFileInfo(ToQString(pathName)).fileName().toStdString());
+    SetTitle(QFileInfo(PathToQString(pathName)).fileName().toStdString());
     TemplateOwner* owner = m_pDocTemplate ? m_pDocTemplate->GetOwner() : nullptr;
     if (addToMRU && owner) owner->AddToRecentFileList(m_strPathName);
 }

@@ -37,7 +37,8 @@ public:
     // replaced only when Serialize records no fault. On failure a message
     // box names the file and the reason, and any previous file there is left
     // as it was. A folder, pipe or device there is refused rather than
-    // replaced. A saved document has no changes.
+    // replaced, and so is a name that is not UTF-8, which Qt's files cannot be
+    // saved under. A saved document has no changes.
     virtual bool OnSaveDocument(const std::string& pathName);
 
     // Moves the document's data to or from the archive's file; a fault goes
@@ -67,9 +68,9 @@ public:
 
     const std::string& GetPathName() const { return m_strPathName; }
 
-    // Makes `pathName` (made absolute) the document's file, titles the document
-    // with the file's name and, when asked, adds it to the recent-file list of
-    // the application that owns the document's template.
+    // Makes `pathName`, resolved by AfxFullPath, the document's file, titles
+    // the document with the file's name and, when asked, adds it to the
+    // recent-file list of the application that owns the document's template.
     virtual void SetPathName(const std::string& pathName, bool addToMRU = true);
 
     const std::string& GetTitle() const { return m_strTitle; }

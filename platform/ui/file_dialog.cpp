@@ -11,10 +11,10 @@ bool AfxPromptFileName(QWidget* parent, std::string& fileName, bool openFileDial
     dialog.setNameFilter(QStringLiteral("All Files (*)"));
     dialog.setAcceptMode(openFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(openFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (!fileName.empty()) dialog.selectFile(ToQString(fileName));
+    if (!fileName.empty()) dialog.selectFile(PathToQString(fileName));
     if (dialog.exec() != QDialog::Accepted) return false;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return false;
-    fileName = files.front().toStdString();
+    fileName = PathFromQString(files.front());
     return true;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/core/command_strings.h"
+#include "platform/core/qt_text.h"
 #include "platform/core/recent_file_list.h"
 #include "platform/core/standard_ids.h"
 #include "platform/ui/command_ui.h"
@@ -48,7 +49,7 @@ void RecentFileMenu::Update() {
 
     const QFontMetrics metrics(m_menu.font());
     for (std::size_t i = 0; i < count; ++i) {
-        QString path = QDir::toNativeSeparators(QString::fromStdString((*list)[i]));
+        QString path = QDir::toNativeSeparators(PathToQString((*list)[i]));
         path =
             metrics.elidedText(path, Qt::ElideMiddle, metrics.averageCharWidth() * kMaxPathChars);
         path.replace(u'&', QStringLiteral("&&"));

@@ -4,7 +4,8 @@
 // options, the options nobody knows and the file names. Options may come
 // anywhere before "--", which ends them so that a file whose name starts with
 // '-' can still be named; a '-' alone is a file name. Options are words after
-// one dash or two ("-help", "--help"), as Qt's own are.
+// one dash or two ("-help", "--help"), as Qt's own are. Every text keeps the
+// bytes it came in.
 
 #include <string>
 #include <vector>

@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QObject>
+#include <QSessionManager>
 #include <QSettings>
 #include <QString>
 #include <QWidget>
@@ -21,6 +24,7 @@
 #include "platform/ui/wnd.h"
 #include "platform/winapp/command_line.h"
 #include "platform/winapp/command_line_info.h"
+#include "platform/winapp/termination_signals.h"
 
 namespace {
 
@@ -35,7 +39,7 @@ std::string InstalledHelpFile() {
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const QString installed = QCoreApplication::applicationDirPath() + "/../share/" + program +
                               "/help/" + program + ".html";
-    return QDir::cleanPath(installed).toStdString();
+    return PathFromQString(QDir::cleanPath(installed));
 }
 
 }  // namespace
@@ -71,16 +75,24 @@ CWinApp::~CWinApp() {
 bool CWinApp::InitInstance() { return true; }
 
 int CWinApp::ExitInstance() {
-    // The program goes on without its settings, but says so once: the list
-    // of this run would otherwise be lost without a trace.
-    std::string place;
-    if (m_recentFileList && !m_recentFileList->WriteList(place)) {
-        AfxPrintNotice("cannot store the recent-file list in " + place);
-    }
+    SaveStdProfileSettings();
     return m_exitCode;
 }
 
 int CWinApp::Run() {
+    QObject hooks;
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &hooks,
+                     [this] { SaveStdProfileSettings(); });
+    // The session manager may end the program without further word after this.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &hooks,
+                     [this](QSessionManager&) { SaveStdProfileSettings(); });
+    // Out of every event loop at once, without the close events that quit()
+    // would send: nothing is to wait on the user now.
+    const TerminationSignals endingSignals([this](int signal) {
+        SaveStdProfileSettings();
+        m_endingSignal = signal;
+        QCoreApplication::exit(128 + signal);
+    });
     m_exitCode = QApplication::exec();
     return m_exitCode;
 }
@@ -89,6 +101,16 @@ void CWinApp::Enable3dControls() {}
 
 void CWinApp::SetRegistryKey(std::string_view key) {
     QCoreApplication::setOrganizationName(ToQString(key));
+}
+
+void CWinApp::SaveStdProfileSettings() {
+    // The program goes on without its settings, but says so once: the list
+    // of this run would otherwise be lost without a trace.
+    std::string place;
+    if (m_recentFileList && !m_recentFileList->WriteList(place) && !m_toldSettingsUnwritable) {
+        AfxPrintNotice("cannot store the recent-file list in " + place);
+        m_toldSettingsUnwritable = true;
+    }
 }
 
 void CWinApp::LoadStdProfileSettings(unsigned maxMRU) {

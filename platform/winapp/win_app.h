@@ -36,13 +36,18 @@ public:
     // Start-up before the event loop; false ends the program with status 1.
     virtual bool InitInstance();
 
-    // Clean-up after the event loop: stores the recent-file list (saying so
-    // in one line on standard error when the settings cannot be written).
-    // Returns the program's exit status.
+    // Clean-up after the event loop: stores the recent-file list. Returns
+    // the program's exit status.
     virtual int ExitInstance();
 
-    // The event loop; returns when the main window has closed.
+    // The event loop; returns when the main window has closed, or when
+    // SIGTERM or SIGHUP asks the program to end. The recent-file list is
+    // stored as soon as the main window closes, the desktop session ends or
+    // such a signal comes, so that nothing after loses it.
     virtual int Run();
+
+    // The signal that ended the event loop; 0 when none did.
+    int GetEndingSignal() const { return m_endingSignal; }
 
     // Kept for the classic start-up sequence; it does nothing, since Qt draws
     // every control in its style's 3-D look.
@@ -53,11 +58,16 @@ public:
     void SetRegistryKey(std::string_view key);
 
     // Reads the standard settings: the recent-file list, of at most `maxMRU`
-    // entries (kMaxRecentFiles at most), stored back by ExitInstance; and the
-    // help file, the "File" entry of section "Help" when set, else the one
-    // installed with the program, <program dir>/../share/<program>/help/
-    // <program>.html (the build tree keeps a copy at the same place).
+    // entries (kMaxRecentFiles at most), which SaveStdProfileSettings stores
+    // back; and the help file, the "File" entry of section "Help" when set,
+    // else the one installed with the program, <program dir>/../share/
+    // <program>/help/<program>.html (the build tree keeps a copy at the same
+    // place).
     void LoadStdProfileSettings(unsigned maxMRU = 4);
+
+    // Stores the recent-file list in the settings. When they cannot be
+    // written, one line on standard error says so, once in a run.
+    void SaveStdProfileSettings();
 
     // A text entry of the application's settings; `defaultValue` when unset.
     std::string GetProfileString(std::string_view section, std::string_view entry,
@@ -95,7 +105,8 @@ public:
     bool DoPromptFileName(std::string& fileName, bool openFileDialog) override;
 
     // The command-line arguments after the program's name (Qt's own options
-    // removed); AfxWinMain fills them in before InitInstance.
+    // removed), in the bytes they came in; AfxWinMain fills them in before
+    // InitInstance.
     std::vector<std::string> m_arguments;
 
 protected:
@@ -128,6 +139,8 @@ private:
     std::unique_ptr<CRecentFileList> m_recentFileList;
     std::vector<std::unique_ptr<CSingleDocTemplate>> m_templates;
     int m_exitCode = 0;
+    int m_endingSignal = 0;
+    bool m_toldSettingsUnwritable = false;
 };
 
 // The application object; null when there is none.

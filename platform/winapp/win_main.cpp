@@ -1,13 +1,11 @@
 #include "platform/winapp/win_main.h"
 
 #include <QApplication>
-#include <QMessageLogger>
 #include <QString>
-#include <QStringList>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,83 +21,67 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
-// The platform Qt will be asked for: "-platform NAME" on the command line,
-// else QT_QPA_PLATFORM; empty when neither names one.
-std::string RequestedPlatform(int argc, char** argv) {
+// The value of Qt's option -NAME (or --NAME) on the command line; empty when
+// it is not there.
+std::string QtOptionValue(int argc, char** argv, const char* name) {
+    const std::string one = std::string("-") + name;
+    const std::string two = "-" + one;
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
-            return argv[i + 1];
-        }
+        if (argv[i] == one || argv[i] == two) return argv[i + 1];
     }
-    const char* variable = std::getenv("QT_QPA_PLATFORM");
-    return variable ? variable : "";
+    return {};
 }
 
-// Whether a window system is there for Qt to try. Qt aborts when its X11
-// platform finds no DISPLAY; other platforms (offscreen, VNC, Wayland with
-// its default socket) need nothing from the environment. The setting may list
+// Whether Qt would find no window system for want of an X11 display: it
+// tries X11 alone (by default, when no Wayland display is set either) and
+// neither DISPLAY nor -display names one. The platform setting may list
 // several platforms to try in turn ("wayland;xcb"), each with options after
 // a colon.
-bool DisplayAvailable(const std::string& platforms) {
-    if (platforms.empty()) return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+bool LacksDisplay(int argc, char** argv, const std::string& platforms) {
+    if (IsSet("DISPLAY") || !QtOptionValue(argc, argv, "display").empty()) return false;
+    if (platforms.empty()) return !IsSet("WAYLAND_DISPLAY");
     std::size_t start = 0;
     while (start <= platforms.size()) {
         const std::size_t end = std::min(platforms.find(';', start), platforms.size());
         const std::string entry = platforms.substr(start, end - start);
         const std::string name = entry.substr(0, entry.find(':'));
-        if (!name.empty() && (name != "xcb" || IsSet("DISPLAY"))) return true;
+        if (!name.empty() && name != "xcb") return false;
         start = end + 1;
     }
-    return false;
+    return true;
 }
 
-// Qt reports a window system it cannot reach with warnings and then a fatal
-// message, which aborts the process. While the Qt application is being made,
-// messages are held back: a fatal one ends the program with one line and
-// status 1; the others are passed on once Qt is up.
-struct HeldMessage {
-    QtMsgType type;
-    std::string category, file, function;
-    int line;
-    QString text;
-};
-
-std::vector<HeldMessage> g_heldMessages;
-
-void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        const char* display = std::getenv("DISPLAY");
-        AfxPrintNotice(std::string("cannot open the display") + (display ? " " : "") +
-                       (display ? display : ""));
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-    g_heldMessages.push_back({type, context.category ? context.category : "",
-                              context.file ? context.file : "",
-                              context.function ? context.function : "", context.line, text});
+// Our line after Qt's own explanation when Qt cannot start its window
+// system, for what Qt does not say: that no display is set, or which
+// setting named the platform it could not start. Empty when Qt's words say
+// it all, as for a display that is set but cannot be reached.
+std::string StartupFailureLine(int argc, char** argv) {
+    const std::string option = QtOptionValue(argc, argv, "platform");
+    const char* variable = std::getenv("QT_QPA_PLATFORM");
+    const std::string platforms = !option.empty() ? option : variable ? variable : "";
+    if (LacksDisplay(argc, argv, platforms))
+        return "no display to show the window on (DISPLAY is not set)";
+    if (!option.empty())
+        return "cannot show the window on platform \"" + option + "\", which -platform names";
+    if (!platforms.empty())
+        return "cannot show the window on platform \"" + platforms +
+               "\", which QT_QPA_PLATFORM names";
+    return {};
 }
 
-void ReplayStartupMessages() {
-    for (const HeldMessage& held : g_heldMessages) {
-        const QMessageLogger logger(held.file.c_str(), held.line, held.function.c_str(),
-                                    held.category.c_str());
-        const QByteArray text = held.text.toLocal8Bit();
-        switch (held.type) {
-            case QtDebugMsg:
-                logger.debug("%s", text.constData());
-                break;
-            case QtInfoMsg:
-                logger.info("%s", text.constData());
-                break;
-            case QtCriticalMsg:
-                logger.critical("%s", text.constData());
-                break;
-            default:
-                logger.warning("%s", text.constData());
-                break;
-        }
-    }
-    g_heldMessages.clear();
+// While the Qt application is being made: Qt's messages go out through the
+// handler Qt had, as they would without us. A fatal one, which Qt follows
+// with an abort and a core dump, is followed instead by our line and the end
+// of the program with status 1.
+QtMessageHandler g_qtHandler = nullptr;  // Qt's default handler unless one was set
+std::string g_startupFailureLine;
+
+void PassStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    g_qtHandler(type, context, text);
+    if (type != QtFatalMsg) return;
+    if (!g_startupFailureLine.empty()) AfxPrintNotice(g_startupFailureLine);
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 // --help and --version; true when one was answered.
@@ -111,7 +93,10 @@ bool AnswerInformationOption(int argc, char** argv) {
             "Starts %s with FILE as its document, or with a new untitled document.\n"
             "\n"
             "  -h, --help  show this help and exit\n"
-            "  --version   show the version and exit\n",
+            "  --version   show the version and exit\n"
+            "\n"
+            "Qt's own options, such as -platform NAME, -display DISPLAY and -style STYLE,\n"
+            "work as in any Qt program.\n",
             AfxGetProgramName().c_str(), AfxGetAppName().c_str());
         return true;
     }
@@ -129,24 +114,21 @@ bool AnswerInformationOption(int argc, char** argv) {
 int AfxWinMain(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
     if (argc > 0 && AnswerInformationOption(argc, argv)) return 0;
-    if (!DisplayAvailable(RequestedPlatform(argc, argv))) {
-        AfxPrintNotice("no display to show the window on (DISPLAY is not set)");
-        return 1;
-    }
     if (!app) {
         AfxPrintNotice("no application object");
         return 1;
     }
 
-    const QtMessageHandler previousHandler = qInstallMessageHandler(HoldStartupMessage);
+    // Before Qt takes its options out of argv.
+    g_startupFailureLine = StartupFailureLine(argc, argv);
+    g_qtHandler = qInstallMessageHandler(PassStartupMessage);
     QApplication qtApp(argc, argv);
-    qInstallMessageHandler(previousHandler);
-    ReplayStartupMessages();
+    qInstallMessageHandler(g_qtHandler);
 
-    const QStringList arguments = QCoreApplication::arguments();
-    app->m_arguments.clear();
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        app->m_arguments.push_back(arguments[i].toStdString());
+    // Qt has taken its own options out of argv. The rest keep their bytes:
+    // QCoreApplication::arguments() would make UTF-8 text of them, and a file
+    // name that is not UTF-8 would then name no file.
+    app->m_arguments.assign(argv + 1, argv + argc);
 
     if (!app->InitInstance()) {
         app->CloseAllDocuments();
@@ -155,5 +137,12 @@ int AfxWinMain(int argc, char** argv) {
     }
     app->Run();
     app->CloseAllDocuments();
-    return app->ExitInstance();
+    const int status = app->ExitInstance();
+    // Ended by a signal after all, now that the clean-up is done, so that
+    // whoever sent it sees the program end by it.
+    if (const int signal = app->GetEndingSignal()) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    return status;
 }

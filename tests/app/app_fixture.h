@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QWidget>
 #include <cctype>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -130,6 +131,28 @@ inline std::string CaseName(const char* words) {
     }
     return name;
 }
+
+// The reason a file message gives: words of the program's own or of Qt's,
+// which Qt does not translate, or the C library's text for an error code,
+// which follows the locale the tests run in.
+struct Reason {
+    Reason(const char* words) : words(words) {}
+    static Reason OfError(int code) {
+        Reason reason("");
+        reason.error = code;
+        return reason;
+    }
+
+    // What the message holds: the words, or the C library's text for the
+    // code less its first letter, which the message capitalises.
+    std::string Text() const {
+        if (error == 0) return words;
+        return QString::fromLocal8Bit(std::strerror(error)).mid(1).toStdString();
+    }
+
+    const char* words;
+    int error = 0;
+};
 
 // What a test sees of a file without reading more than a little of it:
 // whether it is there, its kind, its size and, when it is a small regular

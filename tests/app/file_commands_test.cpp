@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <tuple>
@@ -281,7 +282,7 @@ struct UnopenableCase {
     // Needs file access as an ordinary user's, for whom permissions count.
     bool asOrdinaryUser;
     // The reason the message gives.
-    const char* reason;
+    Reason reason;
     // What the file dialog itself does with it: nothing (the file goes to
     // the document), enters it as a folder, or says it is not found.
     enum { Passes, EntersFolder, NotFound } inDialog;
@@ -348,7 +349,7 @@ TEST_P(UnopenableFileTest, IsReportedAndChangesNothing) {
         // The file dialog's own warning names the file without its folder.
         EXPECT_EQ(seen.title, dialogWarns ? "Open" : "Quil");
         EXPECT_THAT(seen.text, HasSubstr(dialogWarns ? "chosen.txt\n" : path.toStdString()));
-        EXPECT_THAT(seen.text, HasSubstr(dialogWarns ? "not found" : c.reason));
+        EXPECT_THAT(seen.text, HasSubstr(dialogWarns ? "not found" : c.reason.Text()));
     }
     EXPECT_EQ(StateOf(path), state);
     Shown expected = before;
@@ -374,13 +375,81 @@ INSTANTIATE_TEST_SUITE_P(
                            [](const QString& path) {
                                ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
                            },
-                           true, "Permission denied", UnopenableCase::Passes}),
+                           true, Reason::OfError(EACCES), UnopenableCase::Passes}),
         ::testing::Values(OpenWay::FileOpen, OpenWay::RecentEntry)),
     [](const auto& info) {
         return CaseName(std::get<0>(info.param).what) +
                (std::get<1>(info.param) == OpenWay::FileOpen ? "ThroughFileOpen"
                                                              : "ThroughItsRecentEntry");
     });
+
+// A file named through a symbolic link and "..": "link/../name" is the file
+// beside the link's target, where the system resolves the link first, not
+// the one beside the link. The document, its Save and its recent-file entry
+// all mean the file that was read.
+enum class LinkedPathWay {
+    CommandLine,
+    AsRecentEntriesOpen,
+    // As an earlier run or a hand-edited settings file may have stored it.
+    StoredRecentList,
+};
+
+class LinkedPathTest : public AppFixture, public ::testing::WithParamInterface<LinkedPathWay> {};
+
+TEST_P(LinkedPathTest, SaveWritesTheFileThatWasOpened) {
+    ASSERT_TRUE(QDir().mkpath(FilePath("target/inner")));
+    const QString besideLink = MakeFile("name", "beside the link");
+    // A document of no readings, as earlier versions saved every one.
+    const QString besideTarget = MakeFile("target/name", "");
+    ASSERT_TRUE(QFile::link(FilePath("target/inner"), FilePath("link")));
+    const QString path = FilePath("link/../name");
+    const std::string opened = QFileInfo(besideTarget).canonicalFilePath().toStdString();
+
+    switch (GetParam()) {
+        case LinkedPathWay::CommandLine:
+            ASSERT_TRUE(StartQuietly({path.toStdString()}));
+            break;
+        case LinkedPathWay::AsRecentEntriesOpen:
+            ASSERT_TRUE(StartQuietly());
+            ASSERT_TRUE(Open(path));
+            break;
+        case LinkedPathWay::StoredRecentList: {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsFile()).absolutePath()));
+            QSettings stored(SettingsFile(), QSettings::IniFormat);
+            stored.setValue("Recent File List/File1", path);
+            stored.sync();
+            ASSERT_TRUE(StartQuietly());
+            EXPECT_THAT(RecentFiles(), ElementsAre(opened));
+            ExpectNoModal([&] { EXPECT_TRUE(Route(ID_FILE_MRU_FILE1)); });
+            break;
+        }
+    }
+    EXPECT_EQ(Title(), "name - Quil");
+    EXPECT_EQ(Frame()->GetActiveDocument()->GetPathName(), opened);
+    EXPECT_THAT(RecentFiles(), ElementsAre(opened));
+
+    ExpectNoModal([&] { EXPECT_TRUE(Route(ID_FILE_SAVE)); });
+    EXPECT_EQ(StateOf(besideTarget).kind, "file");
+    EXPECT_TRUE(ContentOf(besideTarget).startsWith("Quil readings 1\n"));
+    EXPECT_EQ(ContentOf(besideLink).toStdString(), "beside the link");
+    EXPECT_TRUE(QFileInfo(FilePath("link")).isSymLink());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LinkedPathTest,
+                         ::testing::Values(LinkedPathWay::CommandLine,
+                                           LinkedPathWay::AsRecentEntriesOpen,
+                                           LinkedPathWay::StoredRecentList),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case LinkedPathWay::CommandLine:
+                                     return "OnTheCommandLine";
+                                 case LinkedPathWay::AsRecentEntriesOpen:
+                                     return "AsTheRecentEntriesOpenIt";
+                                 case LinkedPathWay::StoredRecentList:
+                                     return "FromTheStoredRecentFileList";
+                             }
+                             return "";
+                         });
 
 TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing) {
     TypeAndCompute();
@@ -486,7 +555,7 @@ struct UnsavableCase {
     QString name;  // the file, in the fixture's folder
     // Turns the file (written and opened before) into what the case is about.
     void (*spoil)(UnsavableFileTest& test, const QString& path);
-    const char* reason;
+    Reason reason;
     // Whether Save As can name it in the file dialog (which enters a folder).
     bool inDialog = true;
 
@@ -572,7 +641,7 @@ TEST_P(UnsavableFileTest, IsReportedAndChangesNothing) {
                                      .back();
     EXPECT_EQ(seen.title, "Quil");
     EXPECT_THAT(seen.text, HasSubstr(path.toStdString()));
-    EXPECT_THAT(seen.text, HasSubstr(c.reason));
+    EXPECT_THAT(seen.text, HasSubstr(c.reason.Text()));
     EXPECT_EQ(Tree(), tree);
     EXPECT_EQ(WhatIsShown(), before);
 }
@@ -581,8 +650,9 @@ const UnsavableCase kUnsavableCases[] = {
     UnsavableCase{
         "in a read-only folder", "locked/chosen.txt",
         [](UnsavableFileTest& t, const QString& path) { t.Lock(QFileInfo(path).absolutePath()); },
-        // Root is refused by the immutable attribute, others by the permissions.
-        ::geteuid() == 0 ? "Operation not permitted" : "Permission denied"},
+        // Root is refused by the immutable attribute, others by the
+        // permissions, for which Qt has words of its own.
+        ::geteuid() == 0 ? Reason::OfError(EPERM) : Reason("Permission denied")},
     UnsavableCase{"a read-only file", "chosen.txt",
                   [](UnsavableFileTest& t, const QString& path) { t.Lock(path); }, "not writable"},
     UnsavableCase{"in a folder that has gone", "gone/chosen.txt",
@@ -596,12 +666,12 @@ const UnsavableCase kUnsavableCases[] = {
                       ASSERT_TRUE(QDir(folder).removeRecursively());
                       t.MakeFile("sub", "not a folder");
                   },
-                  "Not a directory"},
+                  Reason::OfError(ENOTDIR)},
     // A name of the longest length a folder entry may have: the file
     // itself can exist, but no temporary file with a longer name can
     // go beside it.
     UnsavableCase{"a longest-named file", QString(255, u'n'),
-                  [](UnsavableFileTest&, const QString&) {}, "too long"},
+                  [](UnsavableFileTest&, const QString&) {}, Reason::OfError(ENAMETOOLONG)},
     UnsavableCase{"what is now a folder", "folder.quil",
                   [](UnsavableFileTest&, const QString& path) {
                       ASSERT_TRUE(QFile::remove(path));

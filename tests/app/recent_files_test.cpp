@@ -6,6 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "platform/core/recent_file_list.h"
 #include "platform/core/standard_ids.h"
 #include "platform/docview/document.h"
@@ -16,6 +20,7 @@ using quil::test::ExpectModal;
 using quil::test::ExpectNoModal;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace {
@@ -122,6 +127,50 @@ TEST_F(RecentFilesTest, AnEntryThatCannotBeOpenedLeavesEvenWhenSavingTheChangesM
     EXPECT_THAT(seen[2].text, ::testing::HasSubstr("does not exist"));
     EXPECT_THAT(RecentFiles(), ElementsAre(saved.toStdString(), p[2], p[1]));
     EXPECT_EQ(Title(), "saved.quil - Quil");
+}
+
+// A file whose name is not UTF-8 ("\xe9t\xe9.txt" is "été.txt" in Latin-1), as
+// older systems and archives still make them: it opens from the command line
+// and from its recent entry in a later run, by the bytes of its name. Qt's
+// files cannot be written under such a name, so Save refuses rather than
+// write another file.
+using NonUtf8NameTest = AppFixture;
+
+TEST_F(NonUtf8NameTest, OpensFromTheCommandLineAndFromItsRecentEntryInALaterRun) {
+    const std::string name = "\xe9t\xe9.txt";
+    const std::string path = QFile::encodeName(m_files.path()).toStdString() + '/' + name;
+    std::ofstream{path};  // a document of no readings, as the earlier program saved
+    const auto contents = [&] {
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(m_files.path().toStdString())) {
+            std::ifstream file(entry.path());
+            found.emplace_back(entry.path().filename().native(),
+                               std::string(std::istreambuf_iterator<char>(file), {}));
+        }
+        return found;
+    };
+    const auto before = contents();
+    ASSERT_THAT(before, ElementsAre(std::pair(name, std::string())));
+
+    ASSERT_TRUE(StartQuietly({path}));
+    EXPECT_EQ(Title(), (QFile::decodeName(name.c_str()) + " - Quil").toStdString());
+    EXPECT_EQ(Frame()->GetActiveDocument()->GetPathName(), path);
+    EXPECT_THAT(RecentFiles(), ElementsAre(path));
+    m_app->CloseAllDocuments();
+    EXPECT_EQ(m_app->ExitInstance(), 0);
+    m_app.reset();
+
+    ASSERT_TRUE(StartQuietly());
+    EXPECT_THAT(RecentFiles(), ElementsAre(path));
+    ExpectNoModal([&] { EXPECT_TRUE(Route(ID_FILE_MRU_FILE1)); });
+    EXPECT_EQ(Frame()->GetActiveDocument()->GetPathName(), path);
+    EXPECT_THAT(RecentFiles(), ElementsAre(path));
+
+    const auto seen = ExpectModal([&] { EXPECT_TRUE(Route(ID_FILE_SAVE)); });
+    EXPECT_THAT(seen.text, HasSubstr("not UTF-8"));
+    EXPECT_THAT(seen.text, HasSubstr("Save As"));
+    EXPECT_EQ(contents(), before);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 #include <QTimer>
+#include <cerrno>
+#include <functional>
 #include <optional>
 
 #include "app/quil_doc.h"
@@ -55,6 +57,21 @@ quil::BridgeReadings SavedReadings() {
 }
 
 using StartupTest = AppFixture;
+
+// Runs the application's event loop with `first` as its first event, for as
+// long as the loop goes on but not beyond 20 s, when the test fails with
+// `after` in its message. Returns what Run returns.
+int RunWith(CWinApp& app, const std::function<void()>& first, const char* after) {
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [after] {
+        ADD_FAILURE() << "the event loop went on after " << after;
+        QCoreApplication::quit();
+    });
+    guard.start(20000);
+    QTimer::singleShot(0, first);
+    return app.Run();
+}
 
 TEST_F(StartupTest, NoArgumentShowsAnUntitledDocumentWithTheFormAtItsInitialValues) {
     ASSERT_TRUE(StartQuietly());
@@ -159,7 +176,7 @@ TEST_F(StartupTest, AnOptionMarkerLetsAFileNameStartWithADash) {
 struct UnopenableCase {
     const char* name;
     enum { Missing, Folder, Unreadable, OtherFormat, Endless } kind;
-    const char* reason;
+    Reason reason;
 
     friend void PrintTo(const UnopenableCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -198,7 +215,7 @@ TEST_P(UnopenableStartupTest, ReportsTheFileAndEndsWithNoWindow) {
     EXPECT_FALSE(started);
     EXPECT_EQ(seen.title, "Quil");
     EXPECT_THAT(seen.text, HasSubstr(path.toStdString()));
-    EXPECT_THAT(seen.text, HasSubstr(c.reason));
+    EXPECT_THAT(seen.text, HasSubstr(c.reason.Text()));
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
     EXPECT_FALSE(AnyWindowShown());
     EXPECT_THAT(RecentFiles(), IsEmpty());
@@ -210,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UnopenableCase{"MissingFile", UnopenableCase::Missing, "does not exist"},
         UnopenableCase{"Folder", UnopenableCase::Folder, "folder"},
-        UnopenableCase{"UnreadableFile", UnopenableCase::Unreadable, "Permission denied"},
+        UnopenableCase{"UnreadableFile", UnopenableCase::Unreadable, Reason::OfError(EACCES)},
         UnopenableCase{"NotesOfAnotherFormat", UnopenableCase::OtherFormat,
                        "Line 1: This is not a Quil readings file"},
         // Reading it would never end.
@@ -223,18 +240,9 @@ TEST_F(StartupTest, ExitClosesTheMainWindowEndsTheLoopAndStoresTheRecentFiles) {
     ASSERT_TRUE(StartQuietly({first.toStdString()}));
     ASSERT_TRUE(Open(second));
 
-    // Guards the test against a loop that never ends.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the event loop went on after Exit";
-        QCoreApplication::quit();
-    });
-    guard.start(20000);
-    QTimer::singleShot(0, [&] { EXPECT_TRUE(Route(ID_APP_EXIT)); });
-    EXPECT_EQ(m_app->Run(), 0);
-    guard.stop();
-
+    EXPECT_EQ(RunWith(
+                  *m_app, [&] { EXPECT_TRUE(Route(ID_APP_EXIT)); }, "Exit"),
+              0);
     EXPECT_FALSE(Frame()->GetWidget()->isVisible());
     m_app->CloseAllDocuments();
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
@@ -244,6 +252,18 @@ TEST_F(StartupTest, ExitClosesTheMainWindowEndsTheLoopAndStoresTheRecentFiles) {
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly)) << SettingsFile().toStdString();
     EXPECT_EQ(QString::fromUtf8(settings.readAll()),
               "[Recent%20File%20List]\nFile1=" + second + "\nFile2=" + first + "\n");
+}
+
+// Closing the main window, as its close box does, stores the list there and
+// then: nothing between the window and the end of the program can lose it.
+TEST_F(StartupTest, ClosingTheMainWindowStoresTheRecentFilesAtOnce) {
+    const QString opened = MakeFile("opened.txt");
+    ASSERT_TRUE(StartQuietly({opened.toStdString()}));
+    EXPECT_EQ(RunWith(
+                  *m_app, [&] { Frame()->GetWidget()->close(); }, "the window closed"),
+              0);
+    EXPECT_EQ(StateOf(SettingsFile()).content.toStdString(),
+              "[Recent%20File%20List]\nFile1=" + opened.toStdString() + "\n");
 }
 
 // A settings file left by an earlier run, by hand or by a crash: start-up
@@ -268,7 +288,11 @@ protected:
         QStringList keys;
         for (int i = 1; stored.contains(QString("File%1").arg(i)); ++i) {
             keys << QString("File%1").arg(i);
-            list.push_back(stored.value(keys.back()).toString().toStdString());
+            // A name that is not UTF-8 is stored as its bytes.
+            const QVariant value = stored.value(keys.back());
+            list.push_back(value.typeId() == QMetaType::QByteArray
+                               ? value.toByteArray().toStdString()
+                               : value.toString().toStdString());
         }
         EXPECT_EQ(stored.childKeys(), keys);
         return list;
@@ -322,12 +346,18 @@ INSTANTIATE_TEST_SUITE_P(
         StoredListCase{"a file cut short",
                        "[Recent%20File%20List]\nFile1=/r/1\nFile2=\"/r/2",
                        {"/r/1", "/r/2"}},
+        // The system would read a name only up to a zero byte in it.
+        StoredListCase{"names stored as their bytes, one with a zero byte in it",
+                       "[Recent%20File%20List]\nFile1=@ByteArray(/r/\\xe9t\\xe9)\n"
+                       "File2=@ByteArray(/r/a\\0\\x62)\nFile3=/r/\xc3\xa9\n",
+                       {"/r/\xe9t\xe9", "/r/\xc3\xa9"}},
         StoredListCase{"garbled lines",
                        "[Recent%20File%20List]\nFile1=/r/1\n=\n\x01\x02\nFile2\n[\nFile3=/r/3\n",
                        {"/r/1"}}),
     [](const auto& info) { return CaseName(info.param.what); });
 
-TEST_F(StartupTest, SettingsThatCannotBeStoredAreReportedOnceAtExit) {
+// Tried when the window closes and again at exit, and told once.
+TEST_F(StartupTest, SettingsThatCannotBeStoredAreReportedOnce) {
     const QString folder = QFileInfo(SettingsFile()).absolutePath();
     ASSERT_TRUE(QDir().mkpath(folder));
     const QByteArray stored = "[Recent%20File%20List]\nFile1=/r/1\n";
@@ -344,10 +374,12 @@ TEST_F(StartupTest, SettingsThatCannotBeStoredAreReportedOnceAtExit) {
     ASSERT_TRUE(StartQuietly());
     EXPECT_THAT(RecentFiles(), ElementsAre("/r/1"));
     ASSERT_TRUE(Open(MakeFile("added.txt")));
-    m_app->CloseAllDocuments();
     testing::internal::CaptureStderr();
     {
         const quil::test::HangGuard guard("storing the settings in a read-only folder");
+        RunWith(
+            *m_app, [&] { Frame()->GetWidget()->close(); }, "the window closed");
+        m_app->CloseAllDocuments();
         EXPECT_EQ(m_app->ExitInstance(), 0);
     }
     const std::string err = testing::internal::GetCapturedStderr();
@@ -432,6 +464,13 @@ TEST(CommandLineInfoTest, TheFirstFileNameOpensAndWhatIsLeftOutIsToldOnStandardE
          CCommandLineInfo::FileOpen,
          "--frobnicate",
          {"unknown option --frobnicate ignored; see --help"}},
+        // Bytes as the file system has them, UTF-8 or not.
+        {{"\xe9t\xe9.txt"}, CCommandLineInfo::FileOpen, "\xe9t\xe9.txt", {}},
+        {{"--caf\xe9", "\xc3\xa9t\xc3\xa9.txt", "\xff\xfe"},
+         CCommandLineInfo::FileOpen,
+         "\xc3\xa9t\xc3\xa9.txt",
+         {"unknown option --caf\xe9 ignored; see --help",
+          "only the first file is opened; ignoring \xff\xfe"}},
     };
     AfxSetResources(QuilResources());
     const std::string program = AfxGetProgramName();

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The program's command line with no display to show windows on: --help and
-# --version answer all the same; a start says so in one line on standard
-# error and ends with status 1, rather than Qt's abort.
+# The program's command line with no window system it can start: --help and
+# --version answer all the same; a start ends with status 1 rather than Qt's
+# abort, nothing on standard output, and on standard error Qt's own
+# explanation (which plugins there are, which display it could not reach),
+# then a line of ours where it adds something: that no display is set, or
+# which setting named the platform Qt could not start.
 set -u
 quil=$1
 
@@ -15,33 +18,64 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
 
-# check STATUS STDOUT-LINES STDERR-LINES ENV-AND-COMMAND...
+# check STATUS STDOUT-LINES ENV-AND-COMMAND...: runs the command with no
+# display and no platform set, standard output and error in $work/out and
+# $work/err.
 check() {
-    local want_status=$1 want_out=$2 want_err=$3
-    shift 3
+    local want_status=$1 want_out=$2
+    shift 2
     timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" \
         >"$work/out" 2>"$work/err"
     local status=$?
-    local out err
+    local out
     out=$(wc -l <"$work/out")
-    err=$(wc -l <"$work/err")
-    if [ "$status" -ne "$want_status" ] || [ "$out" -ne "$want_out" ] || [ "$err" -ne "$want_err" ]; then
-        fail "$*: status $status, $out lines out, $err lines err (wanted $want_status, $want_out, $want_err)"
+    if [ "$status" -ne "$want_status" ] || [ "$out" -ne "$want_out" ]; then
+        fail "$*: status $status, $out lines out (wanted $want_status, $want_out)"
         sed 's/^/  err: /' "$work/err" >&2
     fi
 }
 
-check 1 0 1 "$quil"
-check 1 0 1 "$quil" "$work/some file.txt"
-check 1 0 1 QT_QPA_PLATFORM=xcb "$quil"
-# A display that names no server: Qt's platform plugin fails while starting.
-check 1 0 1 DISPLAY=:65000 "$quil"
-grep -q "display" "$work/err" || fail "the no-display line does not say so: $(cat "$work/err")"
+# said TEXT: the last command wrote the line TEXT on standard error.
+said() {
+    grep -qxF "$1" "$work/err" || fail "no line \"$1\" in: $(cat "$work/err")"
+}
 
-check 0 1 0 "$quil" --version
+# Qt's own words, from its platform plugin loader, as of Qt 6.
+qt_explained() {
+    grep -q '^Available platform plugins are: .*xcb' "$work/err" ||
+        fail "Qt's explanation was held back: $(cat "$work/err")"
+}
+
+no_display="quil: no display to show the window on (DISPLAY is not set)"
+for command in "$quil" "$quil $work/some-file.txt" "QT_QPA_PLATFORM=xcb $quil"; do
+    # shellcheck disable=SC2086  # the words of $command are the command's
+    check 1 0 $command
+    qt_explained
+    said "qt.qpa.xcb: could not connect to display "
+    said "$no_display"
+done
+
+# A display that names no server: Qt names it, and there is nothing to add.
+check 1 0 DISPLAY=:65000 "$quil"
+qt_explained
+said "qt.qpa.xcb: could not connect to display :65000"
+grep -q '^quil: ' "$work/err" && fail "a line of ours that says nothing new: $(cat "$work/err")"
+
+check 1 0 QT_QPA_PLATFORM=bogus "$quil"
+qt_explained
+said "qt.qpa.plugin: Could not find the Qt platform plugin \"bogus\" in \"\""
+said "quil: cannot show the window on platform \"bogus\", which QT_QPA_PLATFORM names"
+
+check 1 0 "$quil" -platform bogus
+qt_explained
+said "quil: cannot show the window on platform \"bogus\", which -platform names"
+
+check 0 1 "$quil" --version
 [ "$(cat "$work/out")" = "Quil 1.0.0.1" ] || fail "--version printed: $(cat "$work/out")"
-check 0 5 0 "$quil" --help
+[ -s "$work/err" ] && fail "--version said: $(cat "$work/err")"
+check 0 8 "$quil" --help
 head -n 1 "$work/out" | grep -q '^Usage: quil \[FILE\]$' || fail "--help printed: $(cat "$work/out")"
+grep -q -- '-platform NAME, -display DISPLAY' "$work/out" || fail "--help names no option of Qt's"
 
 [ "$failures" -eq 0 ] && echo "all no-display checks passed"
 [ "$failures" -eq 0 ]
