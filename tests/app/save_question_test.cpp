@@ -10,6 +10,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -183,7 +184,7 @@ TEST_F(SaveQuestionTest, YesWithoutASaveStopsTheCommand) {
         const char* typed;  // into the first resistance
         // What follows the Yes.
         std::function<void(QWidget*)> afterYes;
-        const char* shown;  // a part of its text, if a message box
+        Reason shown;  // a part of its text, if a message box
     };
     const auto cancelDialog = [](QWidget* modal) {
         ASSERT_NE(qobject_cast<QFileDialog*>(modal), nullptr);
@@ -192,7 +193,7 @@ TEST_F(SaveQuestionTest, YesWithoutASaveStopsTheCommand) {
     const Case cases[] = {
         {"the name not given", false, "250", cancelDialog, ""},
         // No temporary file with a longer name can go beside it.
-        {"a save that fails", true, "250", {}, "too long"},
+        {"a save that fails", true, "250", {}, Reason::OfError(ENAMETOOLONG)},
         {"an entry the form rejects", true, "abc", {}, "Please enter a number."},
     };
     const QString longest = MakeFile(QString(255, u'n'), ReadingsFile(ReadingsOfA()));
@@ -207,8 +208,8 @@ TEST_F(SaveQuestionTest, YesWithoutASaveStopsTheCommand) {
             Type(IDC_R1, c.typed);
             const Shown before = WhatIsShown();
             const auto seen = Run(command, ClickButton(QMessageBox::Yes), {}, {c.afterYes});
-            if (*c.shown) {
-                EXPECT_THAT(seen[1].text, HasSubstr(c.shown));
+            if (!c.shown.Text().empty()) {
+                EXPECT_THAT(seen[1].text, HasSubstr(c.shown.Text()));
             }
             EXPECT_EQ(WhatIsShown(), before);
             EXPECT_TRUE(Document()->IsModified());
