@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary prefix: the two programs in bin/, the
-# desktop entry, the icons at 16 and 32 pixels and the help file in share/;
-# the installed quil-calc runs, and the installed quil, asked for help with F1,
-# hands the installed help file to the desktop, also once the whole prefix has
+# Coax Sweep window's module in lib/quil/, the desktop entry, the icons at 16
+# and 32 pixels and the help file in share/; the installed quil-calc runs, and
+# the installed quil, asked for help with F1, hands the installed help file to
+# the desktop and opens its Coax Sweep window, also once the whole prefix has
 # moved elsewhere. The desktop's opener here is a stand-in first on PATH that
 # writes down what it was given.
 # Usage (run under scripts/with-xvfb): install_test.sh CMAKE BUILD
@@ -22,6 +23,7 @@ fi
 for program in quil quil-calc; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
+compgen -G "$prefix/lib*/quil/coax-sweep.so" >/dev/null || fail "lib/quil/coax-sweep.so is not installed"
 help=$prefix/share/quil/help/quil.html
 desktop=$prefix/share/applications/quil.desktop
 for file in "$help" "$desktop"; do
@@ -52,8 +54,9 @@ printf '%s\n' "\$*" >>"$work/opened"
 EOF
 chmod +x "$work/path/xdg-open"
 
-# F1 in the quil installed under prefix $1 hands over that prefix's help file.
-check_help() {
+# F1 in the quil installed under prefix $1 hands over that prefix's help file,
+# and File > Coax Sweep... finds that prefix's module.
+check_installed() {
     local help=$1/share/quil/help/quil.html
     rm -f "$work/opened"
     PATH=$work/path:$PATH "$1/bin/quil" &
@@ -70,12 +73,16 @@ check_help() {
         "file://$help" | "file://$help#"*) ;;
         *) fail "F1 handed over \"$opened\", not file://$help" ;;
     esac
+    focus "$main"
+    xdotool key alt+f w
+    wait_window "Coax Sweep - Quil" >/dev/null || fail "quil in $1 opened no Coax Sweep window"
+    focus "$main"
     xdotool key alt+f x
     wait_exit || fail "quil in $1 did not end cleanly on File > Exit"
 }
 
-check_help "$prefix"
+check_installed "$prefix"
 mv "$prefix" "$work/moved"
-check_help "$work/moved"
+check_installed "$work/moved"
 
 finish install
