@@ -38,12 +38,25 @@ std::pair<double, int> TickStep(double span) {
     return {step, decimals};
 }
 
+// Ticks at round numbers for the axis's range, labelled with the decimals
+// that tell them apart.
 void SetTicks(QValueAxis* axis) {
     const auto [step, decimals] = TickStep(axis->max() - axis->min());
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
     axis->setTickInterval(step);
+    axis->setTickAnchor(0);
+    axis->setTickType(QValueAxis::TicksDynamic);
     axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f"));
+}
+
+// The axis lays its ticks out for a new range at once, at the interval it has
+// then: going from a narrow range to a wide one, that could be hundreds of
+// thousands of labels, so the interval for the new range comes first.
+void SetRange(QValueAxis* axis, double low, double high) {
+    if (axis->tickType() == QValueAxis::TicksDynamic) {
+        axis->setTickInterval(TickStep(high - low).first);
+    }
+    axis->setRange(low, high);
+    SetTicks(axis);
 }
 
 // The finite values' range, widened by a little, and to at least ten steps
@@ -202,7 +215,7 @@ struct SweepPlot::Impl {
                 series->attachAxis(d.axis);
             }
             const auto [low, high] = ValueRange(d.curve.values, d.curve.decimals);
-            d.axis->setRange(low, high);
+            SetRange(d.axis, low, high);
             d.axis->applyNiceNumbers();
             d.fullRange = {d.axis->min(), d.axis->max()};
             SetTicks(d.axis);
@@ -230,15 +243,14 @@ struct SweepPlot::Impl {
     }
 
     void ResetZoom() {
-        chart->zoomReset();
         if (frequencies.empty()) {
-            frequencyAxis->setRange(0, 1);
+            SetRange(frequencyAxis, 0, 1);
         } else if (frequencies.front() < frequencies.back()) {
-            frequencyAxis->setRange(frequencies.front(), frequencies.back());
+            SetRange(frequencyAxis, frequencies.front(), frequencies.back());
         } else {
-            frequencyAxis->setRange(frequencies.front() - 1, frequencies.front() + 1);
+            SetRange(frequencyAxis, frequencies.front() - 1, frequencies.front() + 1);
         }
-        for (Drawn& d : curves) d.axis->setRange(d.fullRange.first, d.fullRange.second);
+        for (Drawn& d : curves) SetRange(d.axis, d.fullRange.first, d.fullRange.second);
     }
 
     std::size_t Columns() const {
