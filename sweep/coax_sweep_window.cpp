@@ -192,7 +192,10 @@ CoaxSweepWindow::CoaxSweepWindow(QWidget* parent) : QDialog(parent) {
     auto* plots = new QWidget(this);
     auto* plotRow = new QHBoxLayout(plots);
     plotRow->setContentsMargins(0, 0, 0, 0);
-    for (SweepPlot* plot : m_plots) plotRow->addWidget(plot);
+    // The plot of two curves and two axes is given the most room.
+    plotRow->addWidget(m_plots[0], 4);
+    plotRow->addWidget(m_plots[1], 3);
+    plotRow->addWidget(m_plots[2], 3);
 
     m_model = new CoaxSweepTableModel(this);
     m_table = new QTableView(this);

@@ -139,12 +139,18 @@ struct SweepPlot::Impl {
         chart->addAxis(frequencyAxis, Qt::AlignBottom);
 
         view = new View(chart, *this);
-        view->setMinimumSize(200, 160);
+        view->setMinimumSize(240, 180);
         view->setAccessibleName(title + QStringLiteral(" plot"));
+        view->setToolTip(QStringLiteral(
+            "Drag to zoom, right-click to zoom out, double-click to see the whole sweep"));
+        // One line, always there, and never wider than the plot, so that the
+        // layout does not move as the pointer does.
         readout = new QLabel(&plot);
         readout->setObjectName(QStringLiteral("readout"));
         readout->setAccessibleName(title + QStringLiteral(" readout"));
         readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        readout->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        readout->setMinimumHeight(readout->fontMetrics().height());
         auto* layout = new QVBoxLayout(&plot);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(2);
@@ -159,17 +165,10 @@ struct SweepPlot::Impl {
             redrawTimer.start();
         });
         QObject::connect(chart, &QChart::plotAreaChanged, [this] { redrawTimer.start(); });
-        ShowHint();
     }
 
     // The view and its chart go first, while what their signals reach is still here.
     ~Impl() { delete view; }
-
-    void ShowHint() {
-        readout->setText(curves.empty()
-                             ? QString()
-                             : QStringLiteral("Point at the plot for its values; drag to zoom"));
-    }
 
     void SetCurves(std::shared_ptr<const void> newOwner, std::span<const double> mhz,
                    std::vector<SweepPlot::Curve> newCurves) {
@@ -225,8 +224,8 @@ struct SweepPlot::Impl {
                                        d.curve.marked.end();
             curves.push_back(std::move(d));
         }
-        // The legend tells the curves of a shared plot, and the marks, apart.
-        chart->legend()->setVisible(curves.size() > 1 || anyMarks);
+        // The axis titles have their curves' colours; the legend is for the marks.
+        chart->legend()->setVisible(anyMarks);
         for (const Drawn& d : curves) {
             for (QLegendMarker* marker : chart->legend()->markers(d.cursor)) {
                 marker->setVisible(false);
@@ -238,7 +237,7 @@ struct SweepPlot::Impl {
             }
         }
         ResetZoom();
-        ShowHint();
+        readout->clear();
         Redraw();
     }
 
