@@ -50,7 +50,7 @@ void CQuilApp::OnFileCoaxz() {
     dialog.DoModal();
 }
 
-void CQuilApp::OnFileCoaxSweep() { m_coaxSweep.Show(); }
+void CQuilApp::OnFileCoaxSweep() { m_coaxSweep.Show(ID_FILE_COAX_SWEEP); }
 
 void CQuilApp::OnAppAbout() {
     CAboutDialog dialog;

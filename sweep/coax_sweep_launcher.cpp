@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QLibrary>
 #include <QPointer>
+#include <QShortcut>
 #include <QWidget>
 
+#include "platform/help/help_engine.h"
 #include "platform/ui/wnd.h"
 
 namespace quil {
@@ -43,7 +45,7 @@ std::string CoaxSweepLauncher::ModulePath() {
         .toStdString();
 }
 
-void CoaxSweepLauncher::Show() {
+void CoaxSweepLauncher::Show(unsigned helpContext) {
     if (!m->window) {
         if (!m->Load()) {
             AfxMessageBox("The Coax Sweep window cannot be opened: " + m->error.toStdString(),
@@ -52,6 +54,9 @@ void CoaxSweepLauncher::Show() {
         }
         CWnd* main = AfxGetMainWnd();
         m->window = m->create(main ? main->GetWidget() : nullptr);
+        auto* help = new QShortcut(QKeySequence::HelpContents, m->window);
+        QObject::connect(help, &QShortcut::activated,
+                         [helpContext] { AfxShowHelp(AfxGetHelpTopic(helpContext)); });
     }
     m->window->show();
     m->window->raise();

@@ -23,8 +23,9 @@ public:
     CoaxSweepLauncher& operator=(const CoaxSweepLauncher&) = delete;
 
     // Shows the window and brings it forward, making it first when there is
-    // none. A module that cannot be loaded is said in a message box.
-    void Show();
+    // none; F1 in it shows the help topic of helpContext. A module that
+    // cannot be loaded is said in a message box.
+    void Show(unsigned helpContext);
 
     // The window; null before the first Show and once the main window is gone.
     QWidget* Window() const;

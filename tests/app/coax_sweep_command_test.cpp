@@ -1,11 +1,13 @@
 // File > Coax Sweep...: one Coax Sweep window over the main window, brought
 // forward when chosen again, made with Qt Charts only the first time the
-// command is chosen; closing it leaves the program running, closing the main
-// window ends the program and takes the window with it.
+// command is chosen, with F1 for its help; closing it leaves the program
+// running, closing the main window ends the program and takes the window
+// with it.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
@@ -14,8 +16,10 @@
 #include <QWidget>
 
 #include "platform/docview/frame_wnd.h"
+#include "platform/help/help_engine.h"
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/fakes.h"
 #include "tests/support/modal.h"
 
 namespace {
@@ -69,6 +73,24 @@ TEST_F(CoaxSweepCommandTest, OpensOneWindowOverTheMainWindowWithChartsLoadedOnly
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(Choose(), window);
     EXPECT_TRUE(window->isVisible());
+}
+
+// F1 in the window opens its section of the help file.
+TEST_F(CoaxSweepCommandTest, F1InTheWindowShowsItsHelpTopic) {
+    quil::test::RecordingViewer viewer;
+    AfxSetHelpViewer(&viewer);
+    const std::string help =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/quil/help/quil.html")
+            .toStdString();
+    AfxSetHelpFilePath(help);
+    QWidget* window = Choose();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    quil::test::ExpectNoModal([&] { QTest::keyClick(window->focusWidget(), Qt::Key_F1); });
+    AfxSetHelpViewer(nullptr);
+    EXPECT_EQ(viewer.topics, std::vector<std::string>{"coax-sweep"});
+    EXPECT_EQ(viewer.files, std::vector<std::string>{help});
 }
 
 // In the event loop, as in the program: closing the window leaves the loop
