@@ -94,11 +94,12 @@ QString WarningText(const CoaxSweepResult& r) {
     const auto first = std::find_if(r.points.begin(), r.points.end(),
                                     [](const auto& p) { return p.velocityFactorInvalid; });
     return QStringLiteral(
-               "%1 of %2 points have a velocity factor above 1, which is impossible (the first "
-               "at %3): check the length.")
+               "%1 of %2 points %3 a velocity factor above 1, which is impossible (the first "
+               "at %4): check the length.")
         .arg(flagged)
         .arg(r.points.size())
-        .arg(Megahertz(first->frequencyHz));
+        .arg(flagged == 1 ? QStringLiteral("has") : QStringLiteral("have"),
+             Megahertz(first->frequencyHz));
 }
 
 QPushButton* Button(const QString& text, const QString& accessibleName, QWidget* parent) {
@@ -110,7 +111,9 @@ QPushButton* Button(const QString& text, const QString& accessibleName, QWidget*
 
 }  // namespace
 
-CoaxSweepWindow::CoaxSweepWindow(QWidget* parent) : QDialog(parent) {
+CoaxSweepWindow::CoaxSweepWindow(QWidget* parent, QThreadPool* pool)
+    : QDialog(parent), m_pool(pool ? pool : &m_ownPool) {
+    m_ownPool.setMaxThreadCount(1);
     setWindowTitle(kTitle);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -234,7 +237,7 @@ CoaxSweepWindow::CoaxSweepWindow(QWidget* parent) : QDialog(parent) {
     // The actions.
     m_export = Button(QStringLiteral("&Export CSV..."), QStringLiteral("Export CSV..."), this);
     m_copy = Button(QStringLiteral("Co&py"), QStringLiteral("Copy"), this);
-    m_savePlot = Button(QStringLiteral("Save Plo&t..."), QStringLiteral("Save Plot..."), this);
+    m_savePlot = Button(QStringLiteral("Sa&ve Plot..."), QStringLiteral("Save Plot..."), this);
     m_resetZoom = Button(QStringLiteral("Reset &Zoom"), QStringLiteral("Reset Zoom"), this);
     auto* close = Button(QStringLiteral("Close"), QStringLiteral("Close"), this);
     auto* actions = new QHBoxLayout;
@@ -292,7 +295,8 @@ CoaxSweepWindow::CoaxSweepWindow(QWidget* parent) : QDialog(parent) {
     resize(size);
 }
 
-// A Compute still running is stopped; it refers to nothing of the window's.
+// A Compute still running is told to stop, and the window's own pool waits
+// for it to; the work refers to nothing of the window's.
 CoaxSweepWindow::~CoaxSweepWindow() { m_watcher.cancel(); }
 
 std::shared_ptr<const CoaxSweepData> CoaxSweepWindow::Results() const { return m_model->Data(); }
@@ -361,7 +365,7 @@ void CoaxSweepWindow::Compute() {
     m_status->setText(QStringLiteral("Computing..."));
     m_progress->setValue(0);
     m_progressDelay.start();
-    m_watcher.setFuture(QtConcurrent::run([request](QPromise<CoaxSweepOutcome>& promise) {
+    m_watcher.setFuture(QtConcurrent::run(m_pool, [request](QPromise<CoaxSweepOutcome>& promise) {
         promise.setProgressRange(0, kProgressSteps);
         promise.addResult(RunCoaxSweep(request, [&promise](double done) {
             promise.setProgressValue(static_cast<int>(done * kProgressSteps));

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QFutureWatcher>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 #include <memory>
 
@@ -35,7 +36,9 @@ class CoaxSweepWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CoaxSweepWindow(QWidget* parent = nullptr);
+    // The work runs in pool; without one, in a pool of one thread of the
+    // window's own, apart from the pool Qt itself draws with.
+    explicit CoaxSweepWindow(QWidget* parent = nullptr, QThreadPool* pool = nullptr);
     ~CoaxSweepWindow() override;
 
     // Whether a Compute is running.
@@ -92,6 +95,8 @@ private:
     QPushButton* m_savePlot;
     QPushButton* m_resetZoom;
 
+    QThreadPool m_ownPool;
+    QThreadPool* m_pool;
     QFutureWatcher<CoaxSweepOutcome> m_watcher;
     QTimer m_progressDelay;
     bool m_computing = false;

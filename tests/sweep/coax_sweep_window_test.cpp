@@ -2,8 +2,8 @@
 // the tests: its inputs as a screen reader finds them, Compute against the
 // characterisation, the CSV export against quil-calc's to the byte, Copy,
 // each refusal with nothing changed, marked velocity factors, dropped files,
-// remembered settings, a long sweep drawn decimated and zoomed, stopping a
-// running Compute, and the plots saved.
+// remembered settings, a long sweep drawn decimated and zoomed, the progress
+// of a long Compute and stopping it, and the plots saved.
 
 #include "sweep/coax_sweep_window.h"
 
@@ -26,7 +26,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSettings>
 #include <QTableView>
 #include <QTest>
@@ -129,13 +131,12 @@ protected:
         Open();
     }
 
-    void TearDown() override {
-        m_window.reset();
-        QThreadPool::globalInstance()->waitForDone();
-    }
+    void TearDown() override { m_window.reset(); }
 
+    // The window's work runs in the test's pool, which the test can wait for
+    // or keep busy.
     void Open() {
-        m_window = std::make_unique<CoaxSweepWindow>();
+        m_window = std::make_unique<CoaxSweepWindow>(nullptr, &m_pool);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -219,6 +220,7 @@ protected:
 
     quil::test::SweepFiles m_files;
     SweepPair m_example;
+    QThreadPool m_pool;
     std::unique_ptr<CoaxSweepWindow> m_window;
 };
 
@@ -632,12 +634,42 @@ TEST_F(CoaxSweepWindowTest, ARunningComputeStopsOnEscapeOrCloseAndKeepsTheLastRe
             EXPECT_FALSE(m_window->IsComputing());
             EXPECT_TRUE(Button("Compute")->isEnabled());
             EXPECT_EQ(Label("Status")->text(), "Stopped.");
-            QThreadPool::globalInstance()->waitForDone();
+            m_pool.waitForDone();
             QCoreApplication::processEvents();
         });
         EXPECT_EQ(m_window->Results().get(), results);
         EXPECT_EQ(WhatIsShown(), before);
     }
+}
+
+// The work waits behind another in a pool of one thread, so that it takes
+// longer than a moment: the progress bar and Stop come up while the window
+// goes on answering, and Stop ends it with the last results kept.
+TEST_F(CoaxSweepWindowTest, ALongComputeShowsItsProgressAndStopEndsIt) {
+    m_pool.setMaxThreadCount(1);
+    Compute(m_example, "100");
+    const Shown before = WhatIsShown();
+    QSemaphore release;
+    m_pool.start([&release] { release.acquire(); });
+    QProgressBar* progress = Named<QProgressBar>(m_window.get(), "Progress");
+    ASSERT_NE(progress, nullptr);
+    ExpectNoModal([&] {
+        QTest::mouseClick(Button("Compute"), Qt::LeftButton);
+        EXPECT_FALSE(progress->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); },
+                                    CoaxSweepWindow::kProgressDelayMs * 10));
+        EXPECT_TRUE(Button("Stop")->isVisible());
+        EXPECT_TRUE(m_window->IsComputing());
+        QTest::mouseClick(Button("Stop"), Qt::LeftButton);
+        EXPECT_FALSE(m_window->IsComputing());
+        EXPECT_FALSE(progress->isVisible());
+        EXPECT_FALSE(Button("Stop")->isVisible());
+        release.release();
+        m_pool.waitForDone();
+        QCoreApplication::processEvents();
+    });
+    EXPECT_EQ(Label("Status")->text(), "Stopped.");
+    EXPECT_EQ(WhatIsShown(), before);
 }
 
 // The three plots side by side, as PNG or SVG by the name or the filter chosen.
