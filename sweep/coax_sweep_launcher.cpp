@@ -11,6 +11,15 @@
 #include "platform/ui/wnd.h"
 
 namespace quil {
+namespace {
+
+// Where the module is looked for.
+QString ModulePath() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../" QUIL_SWEEP_MODULE));
+}
+
+}  // namespace
 
 struct CoaxSweepLauncher::Impl {
     using Create = QWidget* (*)(QWidget* parent);
@@ -19,7 +28,7 @@ struct CoaxSweepLauncher::Impl {
     // its code may outlive any one window.
     bool Load() {
         if (create) return true;
-        library.setFileName(QString::fromStdString(ModulePath()));
+        library.setFileName(ModulePath());
         if (!library.load()) {
             error = library.errorString();
             return false;
@@ -39,12 +48,6 @@ CoaxSweepLauncher::CoaxSweepLauncher() : m(std::make_unique<Impl>()) {}
 
 CoaxSweepLauncher::~CoaxSweepLauncher() = default;
 
-std::string CoaxSweepLauncher::ModulePath() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../" QUIL_SWEEP_MODULE))
-        .toStdString();
-}
-
 void CoaxSweepLauncher::Show(unsigned helpContext) {
     if (!m->window) {
         if (!m->Load()) {
@@ -62,7 +65,5 @@ void CoaxSweepLauncher::Show(unsigned helpContext) {
     m->window->raise();
     m->window->activateWindow();
 }
-
-QWidget* CoaxSweepLauncher::Window() const { return m->window; }
 
 }  // namespace quil

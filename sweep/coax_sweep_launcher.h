@@ -9,9 +9,6 @@
 // the program running.
 
 #include <memory>
-#include <string>
-
-class QWidget;
 
 namespace quil {
 
@@ -26,12 +23,6 @@ public:
     // none; F1 in it shows the help topic of helpContext. A module that
     // cannot be loaded is said in a message box.
     void Show(unsigned helpContext);
-
-    // The window; null before the first Show and once the main window is gone.
-    QWidget* Window() const;
-
-    // Where the module is looked for.
-    static std::string ModulePath();
 
 private:
     struct Impl;
