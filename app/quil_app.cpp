@@ -15,6 +15,7 @@
 
 const CCmdTarget::MessageEntry CQuilApp::messageEntries[] = {
     OnCommand(ID_FILE_COAXZ, &CQuilApp::OnFileCoaxz),
+    OnCommand(ID_FILE_COAX_SWEEP, &CQuilApp::OnFileCoaxSweep),
     OnCommand(ID_FILE_NEW, &CQuilApp::OnFileNew),
     OnCommand(ID_FILE_OPEN, &CQuilApp::OnFileOpen),
     OnCommand(ID_APP_ABOUT, &CQuilApp::OnAppAbout),
@@ -48,6 +49,8 @@ void CQuilApp::OnFileCoaxz() {
     CCoaxDialog dialog;
     dialog.DoModal();
 }
+
+void CQuilApp::OnFileCoaxSweep() { m_coaxSweep.Show(ID_FILE_COAX_SWEEP); }
 
 void CQuilApp::OnAppAbout() {
     CAboutDialog dialog;

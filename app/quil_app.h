@@ -2,9 +2,11 @@
 // CQuilApp: the application object. Its start-up registers the one
 // single-document template (document CQuilDoc, frame CMainFrame, view
 // CQuilView on resource 128), carries out the command line and shows the
-// main window. Its command table answers New, Open, CoaxZ and About.
+// main window. Its command table answers New, Open, CoaxZ, Coax Sweep and
+// About.
 
 #include "platform/winapp/win_app.h"
+#include "sweep/coax_sweep_launcher.h"
 
 class CQuilApp : public CWinApp {
 public:
@@ -20,8 +22,13 @@ private:
     // CoaxZ: the coax calculator, a fresh dialog each time.
     void OnFileCoaxz();
 
+    // Coax Sweep: the one Coax Sweep window, brought forward.
+    void OnFileCoaxSweep();
+
     // About: the About box, run modally.
     void OnAppAbout();
 
     static const MessageEntry messageEntries[];
+
+    quil::CoaxSweepLauncher m_coaxSweep;
 };

@@ -8,6 +8,7 @@
 
 #include "calc/coax_line.h"
 #include "calc/coax_sweep.h"
+#include "calc/coax_sweep_rows.h"
 #include "cli/aligned_table.h"
 #include "cli/exit_status.h"
 #include "cli/impedance_json.h"
@@ -17,28 +18,10 @@
 namespace quil::cli {
 namespace {
 
-constexpr std::string_view kCsvHeader =
-    "frequency_mhz,zo_real,zo_imag,zo_magnitude,zo_angle_deg,velocity_factor,loss_db,half_turns\n";
-
 void WriteCsv(const CoaxSweepResult& r, TextOutput& out) {
-    out.Put(kCsvHeader);
+    out.Put(kCoaxSweepCsvHeader);
     for (const CoaxSweepPoint& p : r.points) {
-        out.PutShortest(p.frequencyHz / 1e6);
-        out.Put(',');
-        out.PutShortest(p.zo.real());
-        out.Put(',');
-        out.PutShortest(p.zo.imag());
-        out.Put(',');
-        out.PutShortest(std::abs(p.zo));
-        out.Put(',');
-        out.PutShortest(AngleDegrees(p.zo));
-        out.Put(',');
-        out.PutShortest(p.velocityFactor);
-        out.Put(',');
-        out.PutShortest(p.lossDb);
-        out.Put(',');
-        out.PutInteger(p.halfTurns);
-        out.Put('\n');
+        out.Put(CoaxSweepRow(p, ',').Text());
     }
 }
 

@@ -8,6 +8,7 @@ constexpr MenuItemTemplate kSeparator{"", 0, MenuFlags::Separator};
 
 constinit const MenuItemTemplate kFileItems[] = {
     {"CoaxZ", ID_FILE_COAXZ},
+    {"Coax S&weep...", ID_FILE_COAX_SWEEP},
     {"&New\tCtrl+N", ID_FILE_NEW},
     {"&Open...\tCtrl+O", ID_FILE_OPEN},
     {"&Save\tCtrl+S", ID_FILE_SAVE},

@@ -17,6 +17,8 @@ constinit const StringResource kRows[] = {
     {AFX_IDS_IDLEMESSAGE, "For Help, press F1"},
     {AFX_IDS_HELPMODEMESSAGE, "Select an object on which to get Help"},
 
+    {ID_FILE_COAX_SWEEP,
+     "Characterise a cable across frequency from two Touchstone files\nCoax Sweep"},
     {ID_FILE_NEW, "Create a new document\nNew"},
     {ID_FILE_OPEN, "Open an existing document\nOpen"},
     {ID_FILE_CLOSE, "Close the active document\nClose"},

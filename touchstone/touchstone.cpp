@@ -191,17 +191,30 @@ std::string PortsRefusal(std::string_view ports, std::string_view how) {
            "; only one-port files are read";
 }
 
+// How often a read tells its progress, in bytes.
+constexpr std::size_t kProgressStep = std::size_t{1} << 20;
+
+std::string Stopped(const std::string& name) { return name + ": reading stopped"; }
+
 class Reader {
 public:
-    Reader(std::string_view text, const std::string& name)
-        : m_text(text), m_end(text.data() + text.size()), m_name(name) {}
+    Reader(std::string_view text, const std::string& name, const TouchstoneProgress& progress)
+        : m_text(text), m_end(text.data() + text.size()), m_name(name), m_progress(progress) {}
 
     // Data lines, nearly all of a large file, are read where they stand,
     // each character looked at once; the other lines are cut out first.
     TouchstoneResult Read() {
         if (!CheckName()) return Refused();
         const char* position = m_text.data();
+        std::size_t nextReport = 0;
         while (position != m_end) {
+            const auto done = static_cast<std::size_t>(position - m_text.data());
+            if (m_progress && done >= nextReport) {
+                if (!m_progress(static_cast<double>(done) / static_cast<double>(m_text.size()))) {
+                    return TouchstoneResult{{}, Stopped(m_name)};
+                }
+                nextReport = done + kProgressStep;
+            }
             ++m_line;
             const char* start = position;
             while (position != m_end && IsBlank(*position)) ++position;
@@ -223,6 +236,7 @@ public:
             }
         }
         if (!Finish()) return Refused();
+        if (m_progress && !m_progress(1)) return TouchstoneResult{{}, Stopped(m_name)};
         return TouchstoneResult{std::move(m_sweep), {}};
     }
 
@@ -711,19 +725,23 @@ private:
     std::string_view m_previousFrequency;
 
     OnePortSweep m_sweep;
+    const TouchstoneProgress& m_progress;
 };
 
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
 }  // namespace
 
-TouchstoneResult ParseTouchstone(std::string_view text, const std::string& name) {
-    return Reader(text, name).Read();
+TouchstoneResult ParseTouchstone(std::string_view text, const std::string& name,
+                                 const TouchstoneProgress& progress) {
+    return Reader(text, name, progress).Read();
 }
 
 // The open does not wait for a writer of a pipe, and only a regular file is
 // read, so that a pipe or a device can never hold the reader up.
-TouchstoneResult ReadTouchstoneFile(const std::string& path) {
+TouchstoneResult ReadTouchstoneFile(const std::string& path, const TouchstoneProgress& progress) {
+    // The share of the work that reading the bytes is told as.
+    constexpr double kReading = 0.25;
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return TouchstoneResult{{}, path + ": cannot open: " + SystemReason(errno)};
     std::string text;
@@ -737,11 +755,18 @@ TouchstoneResult ReadTouchstoneFile(const std::string& path) {
         error = "cannot read: not a regular file";
     } else {
         // The size is a first guess; a file that grows meanwhile is read to its end.
-        text.resize(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) + 1);
+        const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+        text.resize(size + 1);
         std::size_t filled = 0;
         while (true) {
+            if (progress && !progress(kReading * static_cast<double>(std::min(filled, size)) /
+                                      static_cast<double>(std::max<std::size_t>(size, 1)))) {
+                close(fd);
+                return TouchstoneResult{{}, Stopped(path)};
+            }
             if (filled == text.size()) text.resize(text.size() * 2);
-            const ssize_t got = read(fd, text.data() + filled, text.size() - filled);
+            const ssize_t got =
+                read(fd, text.data() + filled, std::min(text.size() - filled, kProgressStep));
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) {
                 error = "cannot read: " + SystemReason(errno);
@@ -754,7 +779,10 @@ TouchstoneResult ReadTouchstoneFile(const std::string& path) {
     }
     close(fd);
     if (!error.empty()) return TouchstoneResult{{}, path + ": " + error};
-    return ParseTouchstone(text, path);
+    if (!progress) return ParseTouchstone(text, path);
+    return ParseTouchstone(text, path, [&progress](double done) {
+        return progress(kReading + (1 - kReading) * done);
+    });
 }
 
 }  // namespace quil

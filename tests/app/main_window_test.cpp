@@ -179,6 +179,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsActiveOrGreyedAndTheEditItemsStayGreye
     const std::map<QString, std::vector<std::pair<std::string, bool>>> expected = {
         {"&File",
          {{"CoaxZ", true},
+          {"Coax S&weep...", true},
           {"&New\tCtrl+N", true},
           {"&Open...\tCtrl+O", true},
           {"&Save\tCtrl+S", true},

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary prefix: the two programs in bin/, the
-# desktop entry, the icons at 16 and 32 pixels, the help file, and the MIME
-# type of the readings files with its icon in share/; once the desktop's
-# databases are brought up to date there (as a package's installation does),
-# a readings file is of that type and opens with Quil by default;
-# the installed quil-calc runs, and the installed quil, asked for help with F1,
-# hands the installed help file to the desktop, also once the whole prefix has
+# Coax Sweep window's module in lib/quil/modules/, the desktop entry, the icons at 16
+# and 32 pixels, the help file, and the MIME type of the readings files with
+# its icon in share/; once the desktop's databases are brought up to date
+# there (as a package's installation does), a readings file is of that type
+# and opens with Quil by default; the installed quil-calc runs, and the
+# installed quil, asked for help with F1, hands the installed help file to
+# the desktop and opens its Coax Sweep window, also once the whole prefix has
 # moved elsewhere. The desktop's opener here is a stand-in first on PATH that
 # writes down what it was given.
 # Usage (run under scripts/with-xvfb): install_test.sh CMAKE BUILD
@@ -25,6 +26,8 @@ fi
 for program in quil quil-calc; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
+compgen -G "$prefix/lib*/quil/modules/coax-sweep.so" >/dev/null ||
+    fail "lib/quil/modules/coax-sweep.so is not installed"
 help=$prefix/share/quil/help/quil.html
 desktop=$prefix/share/applications/quil.desktop
 for file in "$help" "$desktop"; do
@@ -83,10 +86,27 @@ esac
     fail "the installed quil-calc coax failed: $(cat "$work/calc.out")"
 
 make_opener "$work/path" "$work/opened"
+
+# File > Coax Sweep... in the quil installed under prefix $1 finds that
+# prefix's module.
+check_sweep_window() {
+    "$1/bin/quil" &
+    pid=$!
+    main=$(wait_window "Untitled - Quil") || give_up "quil in $1 showed no main window"
+    focus "$main"
+    xdotool key alt+f w
+    wait_window "Coax Sweep - Quil" >/dev/null || fail "quil in $1 opened no Coax Sweep window"
+    focus "$main"
+    xdotool key alt+f x
+    wait_exit || fail "quil in $1 did not end cleanly on File > Exit"
+}
+
 check_help "$prefix/share/quil/help/quil.html" "$work/opened" \
     env PATH="$work/path:$PATH" "$prefix/bin/quil"
+check_sweep_window "$prefix"
 mv "$prefix" "$work/moved"
 check_help "$work/moved/share/quil/help/quil.html" "$work/opened" \
     env PATH="$work/path:$PATH" "$work/moved/bin/quil"
+check_sweep_window "$work/moved"
 
 finish install

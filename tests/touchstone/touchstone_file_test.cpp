@@ -1,6 +1,6 @@
 // ReadTouchstoneFile on real paths in a scratch folder: a file is read as its
-// text, and a missing file, a folder, a device and a pipe nobody writes into
-// are refused at once with the reason.
+// text, telling its progress and stopping when told, and a missing file, a folder, a device and a
+// pipe nobody writes into are refused at once with the reason.
 
 #include "touchstone/touchstone.h"
 
@@ -9,12 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,40 @@ TEST_F(TouchstoneFile, ReadsAFileAndNamesItsPathInARefusal) {
     EXPECT_EQ(ReadTouchstoneFile(bad).error, bad + ":2: \"x\" is not a number");
     const std::string empty = Write("empty.s1p", "");
     EXPECT_EQ(ReadTouchstoneFile(empty).error, empty + ": no data");
+}
+
+// A file of some 3.6 MB: progress climbs from 0 to 1, told at least once a
+// megabyte, and the sweep is the one read without it. A progress that says
+// stop, while the bytes are read or while they are parsed, ends the read.
+TEST_F(TouchstoneFile, TellsItsProgressAndStopsWhenTold) {
+    std::string text = "# MHz Z RI R 50\n";
+    for (int i = 0; i < 200'000; ++i) {
+        text += std::to_string(1 + i * 0.001) + " 1 -0.5\n";
+    }
+    const std::string path = Write("long.s1p", text);
+    std::vector<double> told;
+    const TouchstoneResult read = ReadTouchstoneFile(path, [&told](double done) {
+        told.push_back(done);
+        return true;
+    });
+    ASSERT_EQ(read.error, "");
+    EXPECT_EQ(read.sweep.frequencyHz, ReadTouchstoneFile(path).sweep.frequencyHz);
+    ASSERT_GE(told.size(), text.size() / (1 << 20));
+    EXPECT_EQ(told.front(), 0);
+    EXPECT_EQ(told.back(), 1);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+
+    for (const double stopAt : {0.1, 0.5}) {
+        SCOPED_TRACE(stopAt);
+        double last = 0;
+        const TouchstoneResult stopped = ReadTouchstoneFile(path, [&](double done) {
+            last = done;
+            return done < stopAt;
+        });
+        EXPECT_EQ(stopped.error, path + ": reading stopped");
+        EXPECT_TRUE(stopped.sweep.frequencyHz.empty());
+        EXPECT_LT(last, 1);
+    }
 }
 
 TEST_F(TouchstoneFile, RefusesWhatIsNoReadableFileWithTheReason) {

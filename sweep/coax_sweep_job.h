@@ -1,0 +1,49 @@
+#pragma once
+
+// The long work behind the Coax Sweep window's Compute, plain C++ so that it
+// can run on any thread: both Touchstone files read, the cable characterised
+// across them, and the curves the plots draw worked out, telling its progress
+// and stopping when told.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/coax_sweep.h"
+#include "touchstone/touchstone.h"
+
+namespace quil {
+
+struct CoaxSweepRequest {
+    std::string shortPath;
+    std::string openPath;
+    double lengthMetres = 0;
+};
+
+// A characterised sweep with its curves, one value per point each.
+struct CoaxSweepData {
+    CoaxSweepResult result;
+    std::vector<double> frequencyMhz;
+    std::vector<double> zoMagnitude;     // ohms
+    std::vector<double> zoAngleDegrees;  // by kDegreesPerRadian
+    std::vector<double> velocityFactor;
+    std::vector<double> lossDb;
+    std::vector<std::uint8_t> flagged;  // 1 where the velocity factor is above 1
+};
+
+// The data, or why there is none: a refusal's message, or that the work was
+// stopped (then error is empty too).
+struct CoaxSweepOutcome {
+    std::shared_ptr<const CoaxSweepData> data;
+    std::string error;
+    bool stopped = false;
+};
+
+// Reads the short-circuit file, then the open-circuit file, then
+// characterises; progress goes from 0 to 1 across the three. Running out of
+// memory on a huge pair is a refusal like the others.
+CoaxSweepOutcome RunCoaxSweep(const CoaxSweepRequest& request, const TouchstoneProgress& progress);
+
+}  // namespace quil

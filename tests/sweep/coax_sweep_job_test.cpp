@@ -1,0 +1,101 @@
+#include "sweep/coax_sweep_job.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calc/coax_sweep.h"
+#include "tests/sweep/sweep_files.h"
+#include "touchstone/touchstone.h"
+
+namespace {
+
+using quil::CoaxSweepOutcome;
+using quil::CoaxSweepRequest;
+using quil::RunCoaxSweep;
+
+class CoaxSweepJob : public testing::Test {
+protected:
+    void SetUp() override {
+        const quil::test::SweepPair pair =
+            m_files.Write("coax", quil::test::HundredFeetOfCoax(), 1e6, 2e3, 60'001);
+        m_request = {pair.shortPath.toStdString(), pair.openPath.toStdString(), 30.48};
+    }
+
+    quil::test::SweepFiles m_files;
+    CoaxSweepRequest m_request;
+};
+
+// The characterisation of the two files read, and a curve for each plot from
+// its points; progress rises from 0 to 1.
+TEST_F(CoaxSweepJob, CharacterisesBothFilesAndTellsItsProgress) {
+    std::vector<double> told;
+    const CoaxSweepOutcome outcome = RunCoaxSweep(m_request, [&told](double done) {
+        told.push_back(done);
+        return true;
+    });
+    ASSERT_EQ(outcome.error, "");
+    ASSERT_FALSE(outcome.stopped);
+    ASSERT_NE(outcome.data, nullptr);
+    EXPECT_EQ(told.front(), 0);
+    EXPECT_EQ(told.back(), 1);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+
+    const quil::TouchstoneResult shorted = quil::ReadTouchstoneFile(m_request.shortPath);
+    const quil::TouchstoneResult open = quil::ReadTouchstoneFile(m_request.openPath);
+    const quil::CoaxSweepResult expected =
+        quil::CharacteriseCoaxSweep({shorted.sweep.frequencyHz, shorted.sweep.impedance},
+                                    {open.sweep.frequencyHz, open.sweep.impedance}, 30.48);
+    const quil::CoaxSweepData& data = *outcome.data;
+    ASSERT_EQ(data.result.points.size(), expected.points.size());
+    EXPECT_EQ(data.result.summary.velocityFactor, expected.summary.velocityFactor);
+    for (const auto* curve : {&data.frequencyMhz, &data.zoMagnitude, &data.zoAngleDegrees,
+                              &data.velocityFactor, &data.lossDb}) {
+        EXPECT_EQ(curve->size(), expected.points.size());
+    }
+    for (std::size_t i = 0; i < expected.points.size(); i += 997) {
+        const quil::CoaxSweepPoint& p = expected.points[i];
+        EXPECT_EQ(data.result.points[i].zo, p.zo);
+        EXPECT_EQ(data.frequencyMhz[i], p.frequencyHz / 1e6);
+        EXPECT_EQ(data.zoMagnitude[i], std::abs(p.zo));
+        EXPECT_EQ(data.zoAngleDegrees[i], std::arg(p.zo) * quil::kDegreesPerRadian);
+        EXPECT_EQ(data.velocityFactor[i], p.velocityFactor);
+        EXPECT_EQ(data.lossDb[i], p.lossDb);
+        EXPECT_EQ(data.flagged[i], 0);
+    }
+}
+
+// Stopped while reading either file or at the end, it gives nothing.
+TEST_F(CoaxSweepJob, StopsWhenToldAtAnyStage) {
+    for (const double stopAt : {0.0, 0.3, 0.7, 1.0}) {
+        SCOPED_TRACE(stopAt);
+        const CoaxSweepOutcome outcome =
+            RunCoaxSweep(m_request, [stopAt](double done) { return done < stopAt; });
+        EXPECT_TRUE(outcome.stopped);
+        EXPECT_EQ(outcome.error, "");
+        EXPECT_EQ(outcome.data, nullptr);
+    }
+}
+
+// The first refusal is the one told: a short-circuit file that cannot be
+// read before an open-circuit file that cannot either.
+TEST_F(CoaxSweepJob, GivesTheFirstRefusal) {
+    const std::string bad = m_files.WriteText("bad.s1p", "# MHz S RI\n1 0.5\n").toStdString();
+    const std::string missing = m_files.Folder().toStdString() + "/missing.s1p";
+    CoaxSweepRequest request = m_request;
+    request.shortPath = bad;
+    request.openPath = missing;
+    EXPECT_EQ(RunCoaxSweep(request, {}).error, quil::ReadTouchstoneFile(bad).error);
+    EXPECT_NE(quil::ReadTouchstoneFile(bad).error, "");
+    request.shortPath = m_request.shortPath;
+    EXPECT_EQ(RunCoaxSweep(request, {}).error,
+              missing + ": cannot open: No such file or directory");
+    request.openPath = m_request.openPath;
+    request.lengthMetres = -1;
+    EXPECT_EQ(RunCoaxSweep(request, {}).error, "the cable length must be positive and finite");
+}
+
+}  // namespace

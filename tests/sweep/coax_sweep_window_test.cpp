@@ -1,0 +1,702 @@
+// The Coax Sweep window through its widgets, on Touchstone files written by
+// the tests: its inputs as a screen reader finds them, Compute against the
+// characterisation, the CSV export against quil-calc's to the byte, Copy,
+// each refusal with nothing changed, marked velocity factors, dropped files,
+// remembered settings, a long sweep drawn decimated and zoomed, the progress
+// of a long Compute and stopping it, and the plots saved.
+
+#include "sweep/coax_sweep_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QGraphicsView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QSettings>
+#include <QTableView>
+#include <QTest>
+#include <QThreadPool>
+#include <QUrl>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/coax_sweep.h"
+#include "calc/coax_sweep_rows.h"
+#include "sweep/coax_sweep_table_model.h"
+#include "sweep/sweep_plot.h"
+#include "tests/support/controls.h"
+#include "tests/support/modal.h"
+#include "tests/support/read_only_path.h"
+#include "tests/sweep/sweep_files.h"
+#include "touchstone/touchstone.h"
+
+namespace {
+
+using quil::CoaxSweepPoint;
+using quil::CoaxSweepWindow;
+using quil::test::ExpectModal;
+using quil::test::ExpectNoModal;
+using quil::test::ModalSeen;
+using quil::test::SweepPair;
+
+constexpr int kComputeBoundMs = 120'000;
+
+template <typename T = QWidget>
+T* Named(const QWidget* root, const QString& name) {
+    for (T* widget : root->findChildren<T*>()) {
+        if (widget->accessibleName() == name) return widget;
+    }
+    return nullptr;
+}
+
+// Answers a file dialog with `path` in its file-name box, as typed and accepted.
+std::function<void(QWidget*)> ChooseFile(const QString& path, QString* startFolder = nullptr) {
+    return [path, startFolder](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr) << modal->windowTitle().toStdString();
+        if (startFolder) *startFolder = dialog->directory().absolutePath();
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        edit->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+
+// The characterisation of a pair, as quil-calc and the window compute it.
+quil::CoaxSweepResult Characterise(const SweepPair& pair, double lengthMetres) {
+    const quil::TouchstoneResult shorted = quil::ReadTouchstoneFile(pair.shortPath.toStdString());
+    const quil::TouchstoneResult open = quil::ReadTouchstoneFile(pair.openPath.toStdString());
+    EXPECT_EQ(shorted.error + open.error, "");
+    return quil::CharacteriseCoaxSweep({shorted.sweep.frequencyHz, shorted.sweep.impedance},
+                                       {open.sweep.frequencyHz, open.sweep.impedance},
+                                       lengthMetres);
+}
+
+QString Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return QString::fromLatin1(text);
+}
+
+double Read(const QString& text) {
+    const std::string s = text.toStdString();
+    double value = 0;
+    const auto read = std::from_chars(s.data(), s.data() + s.size(), value);
+    EXPECT_EQ(read.ptr, s.data() + s.size()) << s;
+    return value;
+}
+
+// What the window shows and holds, to tell that a refusal changed nothing.
+struct Shown {
+    QString shortPath, openPath, length, unit, summary, warning, readouts;
+    const void* results;
+    int rows;
+
+    bool operator==(const Shown&) const = default;
+    friend void PrintTo(const Shown& s, std::ostream* os) {
+        *os << s.shortPath.toStdString() << " | " << s.openPath.toStdString() << " | "
+            << s.length.toStdString() << ' ' << s.unit.toStdString() << " | " << s.rows
+            << " rows | " << s.summary.toStdString();
+    }
+};
+
+class CoaxSweepWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QCoreApplication::setOrganizationName("Quil tests");
+        QCoreApplication::setApplicationName("Quil");
+        QSettings().clear();
+        m_example = m_files.Write("example", quil::test::HundredFeetOfCoax(), 144e6, 0.5e6, 9);
+        Open();
+    }
+
+    void TearDown() override { m_window.reset(); }
+
+    // The window's work runs in the test's pool, which the test can wait for
+    // or keep busy.
+    void Open() {
+        m_window = std::make_unique<CoaxSweepWindow>(nullptr, &m_pool);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    QLineEdit* Edit(const QString& name) const {
+        auto* edit = Named<QLineEdit>(m_window.get(), name);
+        EXPECT_NE(edit, nullptr) << name.toStdString();
+        return edit;
+    }
+    QPushButton* Button(const QString& name) const {
+        auto* button = Named<QPushButton>(m_window.get(), name);
+        EXPECT_NE(button, nullptr) << name.toStdString();
+        return button;
+    }
+    QComboBox* Unit() const { return Named<QComboBox>(m_window.get(), "Length unit"); }
+    QTableView* Table() const { return Named<QTableView>(m_window.get(), "Points"); }
+    QLabel* Label(const QString& name) const { return Named<QLabel>(m_window.get(), name); }
+    std::vector<quil::SweepPlot*> Plots() const {
+        const QList<quil::SweepPlot*> plots = m_window->findChildren<quil::SweepPlot*>();
+        return {plots.begin(), plots.end()};
+    }
+
+    // Replaces a field's text as a user does: select all, type.
+    void Type(const QString& name, const QString& text) {
+        QLineEdit* edit = Edit(name);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        if (text.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(edit, text);
+        }
+    }
+
+    void Enter(const SweepPair& pair, const QString& length, const QString& unit = "feet") {
+        Type("Short-circuit file", pair.shortPath);
+        Type("Open-circuit file", pair.openPath);
+        Type("Length", length);
+        Unit()->setCurrentText(unit);
+    }
+
+    // Clicks Compute and waits for the work to end.
+    void ClickCompute() {
+        QTest::mouseClick(Button("Compute"), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->IsComputing(); }, kComputeBoundMs));
+    }
+
+    // Computes a pair, failing the test when a message comes up.
+    void Compute(const SweepPair& pair, const QString& length, const QString& unit = "feet") {
+        Enter(pair, length, unit);
+        ExpectNoModal([this] { ClickCompute(); });
+        ASSERT_NE(m_window->Results(), nullptr);
+    }
+
+    Shown WhatIsShown() const {
+        QString readouts;
+        for (const quil::SweepPlot* plot : Plots()) readouts += plot->ReadoutText() + '\n';
+        return {Edit("Short-circuit file")->text(),
+                Edit("Open-circuit file")->text(),
+                Edit("Length")->text(),
+                Unit()->currentText(),
+                Label("Summary")->text(),
+                Label("Warning")->text(),
+                readouts,
+                m_window->Results().get(),
+                Table()->model()->rowCount()};
+    }
+
+    QString Cell(int row, int column) const {
+        return Table()->model()->index(row, column).data().toString();
+    }
+
+    // quil-calc coax-sweep --csv on the pair: its standard output.
+    static QByteArray CommandLineCsv(const SweepPair& pair, const QString& lengthOption) {
+        QProcess calc;
+        calc.start(QUIL_CALC_PATH, {"coax-sweep", "--short", pair.shortPath, "--open",
+                                    pair.openPath, lengthOption, "--csv"});
+        EXPECT_TRUE(calc.waitForFinished(60'000));
+        return calc.readAllStandardOutput();
+    }
+
+    quil::test::SweepFiles m_files;
+    SweepPair m_example;
+    QThreadPool m_pool;
+    std::unique_ptr<CoaxSweepWindow> m_window;
+};
+
+TEST_F(CoaxSweepWindowTest, TheInputsAreNamedForAScreenReaderAndComputeIsTheDefault) {
+    EXPECT_EQ(m_window->windowTitle(), "Coax Sweep - Quil");
+    EXPECT_FALSE(m_window->isModal());
+    for (const char* name : {"Short-circuit file", "Open-circuit file", "Length"}) {
+        EXPECT_NE(Named<QLineEdit>(m_window.get(), name), nullptr) << name;
+    }
+    ASSERT_NE(Unit(), nullptr);
+    EXPECT_EQ(Unit()->count(), 2);
+    EXPECT_EQ(Unit()->itemText(0), "feet");
+    EXPECT_EQ(Unit()->itemText(1), "metres");
+    EXPECT_TRUE(Button("Compute")->isDefault());
+    const QList<QPushButton*> buttons = m_window->findChildren<QPushButton*>();
+    EXPECT_EQ(
+        std::count_if(buttons.begin(), buttons.end(),
+                      [](const QPushButton* b) { return b->accessibleName() == "Browse..."; }),
+        2);
+
+    // Enter in the length field presses Compute.
+    Enter(m_example, "100");
+    Edit("Length")->setFocus(Qt::OtherFocusReason);
+    ExpectNoModal([this] {
+        QTest::keyClick(Edit("Length"), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->IsComputing(); }, kComputeBoundMs));
+    });
+    ASSERT_NE(m_window->Results(), nullptr);
+
+    // The table is a table to a screen reader: rows, columns, headers and cells.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), "Points");
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 9);
+    EXPECT_EQ(cells->columnCount(), 8);
+    EXPECT_EQ(cells->columnDescription(0), "Frequency (MHz)");
+    EXPECT_EQ(cells->columnDescription(5), "Velocity factor");
+    QAccessibleInterface* cell = cells->cellAt(0, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), "144.000000");
+}
+
+// Every point of the characterisation of the files, in feet or in metres,
+// with the decimals of quil-calc's table; the summary tells the slope's
+// velocity factor, Zo in the middle and the loss at both ends.
+TEST_F(CoaxSweepWindowTest, ComputeShowsEveryPointOfTheCharacterisation) {
+    const SweepPair pair = m_files.Write("coax", quil::test::HundredFeetOfCoax(), 1e6, 2e4, 501);
+    const quil::CoaxSweepResult expected = Characterise(pair, 30.48);
+    ASSERT_EQ(expected.error, "");
+    for (const char* unit : {"feet", "metres"}) {
+        SCOPED_TRACE(unit);
+        Compute(pair, unit == std::string("feet") ? "100" : " 30.48 ", unit);
+        ASSERT_EQ(Table()->model()->rowCount(), 501);
+        for (int row = 0; row < 501; row += 25) {
+            const CoaxSweepPoint& p = expected.points[static_cast<std::size_t>(row)];
+            EXPECT_EQ(Cell(row, 0), Fixed(p.frequencyHz / 1e6, 6));
+            EXPECT_EQ(Cell(row, 1), Fixed(p.zo.real(), 2));
+            EXPECT_EQ(Cell(row, 2), Fixed(p.zo.imag(), 2));
+            EXPECT_EQ(Cell(row, 3), Fixed(std::abs(p.zo), 2));
+            EXPECT_EQ(Cell(row, 4), Fixed(std::arg(p.zo) * quil::kDegreesPerRadian, 2));
+            EXPECT_EQ(Cell(row, 5), Fixed(p.velocityFactor, 4));
+            EXPECT_EQ(Cell(row, 6), Fixed(p.lossDb, 3));
+            EXPECT_EQ(Cell(row, 7), QString::number(p.halfTurns));
+        }
+        const CoaxSweepPoint& middle = expected.points[250];
+        EXPECT_EQ(Label("Summary")->text(),
+                  "501 points from 1 MHz to 11 MHz.   Velocity factor from the slope: " +
+                      Fixed(expected.summary.velocityFactor, 4) +
+                      ".   Zo at 6 MHz: " + Fixed(std::abs(middle.zo), 2) + " \u03a9 /_ " +
+                      Fixed(std::arg(middle.zo) * quil::kDegreesPerRadian, 2) + "\u00b0.   Loss: " +
+                      Fixed(expected.points.front().lossDb, 3) + " dB at 1 MHz, " +
+                      Fixed(expected.points.back().lossDb, 3) + " dB at 11 MHz.");
+        EXPECT_FALSE(Label("Warning")->isVisible());
+    }
+}
+
+// The same bytes as quil-calc coax-sweep --csv on the same files, also when
+// velocity factors are above 1, written whole into the chosen file.
+TEST_F(CoaxSweepWindowTest, ExportCsvWritesTheCommandLinesCsvToTheByte) {
+    const SweepPair pair = m_files.Write("coax", quil::test::HundredFeetOfCoax(), 1e6, 2e4, 2001);
+    struct Case {
+        const char* length;
+        const char* unit;
+        const char* option;
+    };
+    for (const Case& c : {Case{"100", "feet", "--lengthFeet=100"},
+                          Case{"48.768", "metres", "--lengthMetres=48.768"}}) {
+        SCOPED_TRACE(c.option);
+        Compute(pair, c.length, c.unit);
+        const QString path = QDir(m_files.Folder()).filePath(QString(c.unit) + ".csv");
+        ExpectModal([this] { QTest::mouseClick(Button("Export CSV..."), Qt::LeftButton); },
+                    ChooseFile(path));
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray csv = written.readAll();
+        EXPECT_EQ(csv, CommandLineCsv(pair, c.option));
+        EXPECT_TRUE(csv.startsWith(quil::kCoaxSweepCsvHeader.data()));
+        EXPECT_EQ(csv.count('\n'), 2002);
+    }
+    EXPECT_NE(m_window->Results()->result.summary.invalidPoints, 0u);
+}
+
+TEST_F(CoaxSweepWindowTest, ExportThatCannotBeWrittenSaysSoAndChangesNothing) {
+    Compute(m_example, "100");
+    const QString folder = QDir(m_files.Folder()).filePath("locked");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const quil::test::ReadOnlyPath locked(folder);
+    if (!locked.Refuses()) GTEST_SKIP() << "no way to make a folder refuse writes here";
+    const Shown before = WhatIsShown();
+    const QString path = QDir(folder).filePath("sweep.csv");
+    const std::vector<ModalSeen> seen = quil::test::ExpectModalsInTurn(
+        [this] { QTest::mouseClick(Button("Export CSV..."), Qt::LeftButton); },
+        {ChooseFile(path), {}});
+    EXPECT_EQ(seen[1].title, "Coax Sweep - Quil");
+    EXPECT_EQ(seen[1].text.rfind("Cannot write " + path.toStdString() + ": ", 0), 0u)
+        << seen[1].text;
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(WhatIsShown(), before);
+}
+
+// The column titles, then the selected rows, or every row when none is
+// selected, each number the shortest text of its double.
+TEST_F(CoaxSweepWindowTest, CopyGivesTheSelectedRowsOrAllAsTabSeparatedText) {
+    Compute(m_example, "100");
+    const quil::CoaxSweepResult expected = Characterise(m_example, 30.48);
+    const QString header =
+        "Frequency (MHz)\tZo real (\u03a9)\tZo imaginary (\u03a9)\t|Zo| (\u03a9)\t"
+        "Zo angle (\u00b0)\tVelocity factor\tLoss (dB)\tHalf turns";
+    const auto check = [&](const std::vector<std::size_t>& rows) {
+        const QStringList lines = QApplication::clipboard()->text().split('\n');
+        ASSERT_EQ(lines.size(), static_cast<qsizetype>(rows.size()) + 2);
+        EXPECT_EQ(lines.front(), header);
+        EXPECT_EQ(lines.back(), "");
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const CoaxSweepPoint& p = expected.points[rows[i]];
+            const QStringList cells = lines[static_cast<qsizetype>(i) + 1].split('\t');
+            ASSERT_EQ(cells.size(), 8);
+            EXPECT_EQ(Read(cells[0]), p.frequencyHz / 1e6);
+            EXPECT_EQ(Read(cells[1]), p.zo.real());
+            EXPECT_EQ(Read(cells[2]), p.zo.imag());
+            EXPECT_EQ(Read(cells[3]), std::abs(p.zo));
+            EXPECT_EQ(Read(cells[4]), std::arg(p.zo) * quil::kDegreesPerRadian);
+            EXPECT_EQ(Read(cells[5]), p.velocityFactor);
+            EXPECT_EQ(Read(cells[6]), p.lossDb);
+            EXPECT_EQ(cells[7], QString::number(p.halfTurns));
+        }
+    };
+    QTest::mouseClick(Button("Copy"), Qt::LeftButton);
+    check({0, 1, 2, 3, 4, 5, 6, 7, 8});
+
+    // Rows 2 and 7 picked with Ctrl, copied with Ctrl+C in the table.
+    QTableView* table = Table();
+    const auto click = [table](int row, Qt::KeyboardModifiers keys) {
+        const QRect cell = table->visualRect(table->model()->index(row, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, keys, cell.center());
+    };
+    click(6, Qt::NoModifier);
+    click(1, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    check({1, 6});
+    EXPECT_EQ(Label("Status")->text(), "Copied 2 rows.");
+}
+
+// Each refusal of the inputs, the reader and the characterisation comes up
+// with its message over the window; the inputs stay as typed and the last
+// good results stay shown.
+TEST_F(CoaxSweepWindowTest, EachRefusalIsShownWithItsMessageAndChangesNothing) {
+    const QString bad =
+        m_files.WriteText("bad.s1p", "# MHz S RI R 50\n144 0.1 0.2\n144.5 0.1 O.2\n");
+    const QString elsewhere =
+        m_files.WriteText("elsewhere.s1p", "# MHz Z RI R 50\n144 1 2\n145 1 2\n");
+    const QString single = m_files.WriteText("single.s1p", "# MHz S RI R 50\n144 0.1 0.2\n");
+    const QString missing = QDir(m_files.Folder()).filePath("missing.s1p");
+    const std::string badMessage = quil::ReadTouchstoneFile(bad.toStdString()).error;
+    ASSERT_EQ(badMessage.rfind(bad.toStdString() + ":3: ", 0), 0u) << badMessage;
+    const QString shortPath = m_example.shortPath;
+    const QString openPath = m_example.openPath;
+    struct Case {
+        const char* name;
+        QString shortPath, openPath, length;
+        std::string message;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"a malformed file", shortPath, bad, "100", badMessage, nullptr},
+        {"a missing file", missing, openPath, "100",
+         missing.toStdString() + ": cannot open: No such file or directory", nullptr},
+        {"a folder", shortPath, m_files.Folder(), "100",
+         m_files.Folder().toStdString() + ": cannot read: Is a directory", nullptr},
+        {"a device", "/dev/zero", openPath, "100", "/dev/zero: cannot read: not a regular file",
+         nullptr},
+        {"frequencies that differ", shortPath, elsewhere, "100",
+         "The short-circuit and open-circuit sweeps differ at point 2: 144.5 MHz and 145 MHz",
+         nullptr},
+        {"a sweep of one point", single, single, "100",
+         "The short-circuit sweep has only 1 point; at least 2 are needed", nullptr},
+        {"a step too wide for the length", shortPath, openPath, "500",
+         "The step of 0.5 MHz from point 1 (144 MHz) to point 2 (144.5 MHz) is too wide to "
+         "follow the electrical length; on this length the widest step that can be followed is "
+         "0.4917 MHz",
+         nullptr},
+        {"a length of zero", shortPath, openPath, "0",
+         "The cable length must be positive and finite", nullptr},
+        {"a length with a decimal comma", shortPath, openPath, "30,48",
+         "The length must be a number, with a point before any decimals: 100 or 30.48, for "
+         "example.",
+         "Length"},
+        {"no length", shortPath, openPath, "",
+         "The length must be a number, with a point before any decimals: 100 or 30.48, for "
+         "example.",
+         "Length"},
+        {"no short-circuit file", "", openPath, "100",
+         "Enter the path of the short-circuit file, or choose it with Browse...",
+         "Short-circuit file"},
+        {"no open-circuit file", shortPath, " ", "100",
+         "Enter the path of the open-circuit file, or choose it with Browse...",
+         "Open-circuit file"},
+    };
+    Compute(m_example, "100");
+    const void* results = m_window->Results().get();
+    const Shown good = WhatIsShown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enter({c.shortPath, c.openPath}, c.length, "feet");
+        Shown before = WhatIsShown();
+        const ModalSeen seen = ExpectModal([this] { ClickCompute(); });
+        EXPECT_EQ(seen.title, "Coax Sweep - Quil");
+        EXPECT_EQ(seen.text, c.message);
+        EXPECT_TRUE(seen.hasIcon);
+        EXPECT_EQ(WhatIsShown(), before);
+        EXPECT_EQ(m_window->Results().get(), results);
+        EXPECT_EQ(WhatIsShown().summary, good.summary);
+        if (c.focus) {
+            EXPECT_EQ(m_window->focusWidget(), Edit(c.focus));
+        }
+    }
+}
+
+// Told 152 ft of a cable of 100 ft, its factor comes out above 1 where the
+// cable is fastest, at the top of the sweep: those points are marked in the
+// table and the plot, the others not, and the warning counts them.
+TEST_F(CoaxSweepWindowTest, VelocityFactorsAboveOneAreMarkedNotHidden) {
+    const SweepPair pair = m_files.Write("coax", quil::test::HundredFeetOfCoax(), 1e6, 2e4, 2001);
+    const quil::CoaxSweepResult atHundred = Characterise(pair, 30.48);
+    const double claimed =
+        100 * 2 /
+        (atHundred.points.front().velocityFactor + atHundred.points.back().velocityFactor);
+    Compute(pair, QString::number(claimed, 'g', 17));
+    const quil::CoaxSweepResult& r = m_window->Results()->result;
+    ASSERT_GT(r.summary.invalidPoints, 0u);
+    ASSERT_LT(r.summary.invalidPoints, r.points.size());
+    std::size_t flagged = 0;
+    for (int row = 0; row < static_cast<int>(r.points.size()); ++row) {
+        const CoaxSweepPoint& p = r.points[static_cast<std::size_t>(row)];
+        const QModelIndex index = Table()->model()->index(row, 5);
+        const QString number = Fixed(p.velocityFactor, 4);
+        EXPECT_EQ(index.data().toString(), p.velocityFactorInvalid ? number + " > 1" : number);
+        EXPECT_EQ(index.data(Qt::BackgroundRole).isValid(), p.velocityFactorInvalid);
+        flagged += p.velocityFactorInvalid;
+    }
+    EXPECT_EQ(flagged, r.summary.invalidPoints);
+    quil::SweepPlot* factor = Plots()[1];
+    ASSERT_FALSE(factor->MarkedPoints(0).empty());
+    for (const std::size_t i : factor->MarkedPoints(0)) {
+        EXPECT_TRUE(r.points[i].velocityFactorInvalid) << i;
+    }
+    EXPECT_TRUE(factor->MarkedPoints(0).size() <= flagged);
+    EXPECT_TRUE(Label("Warning")->isVisible());
+    EXPECT_TRUE(Label("Warning")->text().startsWith(QString::number(flagged) + " of 2001 points"))
+        << Label("Warning")->text().toStdString();
+}
+
+TEST_F(CoaxSweepWindowTest, AFileDroppedOnAFieldFillsThatField) {
+    for (const char* name : {"Short-circuit file", "Open-circuit file"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* field = Edit(name);
+        field->setText("typed before");
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(m_example.openPath)});
+        const QPoint at = field->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        EXPECT_EQ(field->text(), m_example.openPath);
+    }
+    EXPECT_EQ(Edit("Length")->text(), "");
+}
+
+// The unit chosen, and the folder of the last file chosen, are there when the
+// window opens again.
+TEST_F(CoaxSweepWindowTest, TheUnitAndTheLastFolderAreRemembered) {
+    EXPECT_EQ(Unit()->currentText(), "feet");
+    QString startedIn;
+    ExpectModal([this] { QTest::mouseClick(Button("Browse..."), Qt::LeftButton); },
+                ChooseFile(m_example.shortPath, &startedIn));
+    EXPECT_EQ(startedIn, QDir::homePath());
+    EXPECT_EQ(Edit("Short-circuit file")->text(), m_example.shortPath);
+    Unit()->setCurrentText("metres");
+
+    Open();
+    EXPECT_EQ(Unit()->currentText(), "metres");
+    EXPECT_EQ(Edit("Short-circuit file")->text(), "");
+    auto* browseOpen = m_window->findChildren<QPushButton*>().last();
+    for (QPushButton* button : m_window->findChildren<QPushButton*>()) {
+        if (button->accessibleDescription() == "Choose the open-circuit file") browseOpen = button;
+    }
+    ExpectModal([browseOpen] { QTest::mouseClick(browseOpen, Qt::LeftButton); },
+                ChooseFile(m_example.openPath, &startedIn));
+    EXPECT_EQ(startedIn, QFileInfo(m_example.shortPath).absolutePath());
+    EXPECT_EQ(Edit("Open-circuit file")->text(), m_example.openPath);
+}
+
+// 200 001 points: every one in the table, a few per pixel column in the
+// plots; a drag zooms to the dragged frequencies and draws them afresh, the
+// readout names the point under the mouse, a double click or Reset Zoom
+// goes back to the whole sweep.
+TEST_F(CoaxSweepWindowTest, ALongSweepIsDrawnDecimatedAndKeptWholeInTheTable) {
+    const SweepPair pair =
+        m_files.Write("long", quil::test::HundredFeetOfCoax(), 1e6, 1e3, 200'001);
+    Compute(pair, "100");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Table()->model()->rowCount(), 200'001);
+    const std::vector<quil::SweepPlot*> plots = Plots();
+    ASSERT_EQ(plots.size(), 3u);
+    for (const quil::SweepPlot* plot : plots) {
+        const std::size_t width = static_cast<std::size_t>(plot->ChartSize().width());
+        EXPECT_GT(plot->DrawnPoints(0).size(), 100u);
+        EXPECT_LE(plot->DrawnPoints(0).size(), 4 * width + 2);
+        EXPECT_EQ(plot->FrequencyRange(), std::make_pair(1.0, 201.0));
+    }
+
+    quil::SweepPlot* loss = plots[2];
+    auto* view = loss->findChild<QGraphicsView*>();
+    ASSERT_NE(view, nullptr);
+    QWidget* area = view->viewport();
+    const QPoint from(area->width() * 2 / 5, area->height() / 4);
+    const QPoint to(area->width() * 3 / 5, area->height() * 3 / 4);
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(area, to);
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, to);
+    QCoreApplication::processEvents();
+    const auto [low, high] = loss->FrequencyRange();
+    EXPECT_GT(low, 1.0);
+    EXPECT_LT(high, 201.0);
+    EXPECT_LT(high - low, 100.0);
+    const auto& frequencies = m_window->Results()->frequencyMhz;
+    std::size_t inside = 0;
+    for (const std::size_t i : loss->DrawnPoints(0))
+        inside += frequencies[i] >= low && frequencies[i] <= high;
+    EXPECT_GT(inside, 100u);
+    EXPECT_EQ(plots[0]->FrequencyRange(), std::make_pair(1.0, 201.0));
+
+    QTest::mouseMove(area, area->rect().center());
+    const QString readout = loss->ReadoutText();
+    const QStringList words = readout.split(' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(words.size(), 5) << readout.toStdString();
+    EXPECT_EQ(words[1], "MHz");
+    EXPECT_EQ(words[2], "Loss");
+    EXPECT_EQ(words[4], "dB");
+    const double mhz = words[0].toDouble();
+    EXPECT_GT(mhz, low);
+    EXPECT_LT(mhz, high);
+    const auto at = static_cast<std::size_t>(std::lround((mhz - 1) * 1000));
+    EXPECT_EQ(words[0], Fixed(frequencies[at], 6));
+    EXPECT_EQ(words[3], Fixed(m_window->Results()->lossDb[at], 3));
+
+    QTest::mouseDClick(area, Qt::LeftButton, Qt::NoModifier, area->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loss->FrequencyRange(), std::make_pair(1.0, 201.0));
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(area, to);
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_NE(loss->FrequencyRange(), std::make_pair(1.0, 201.0));
+    QTest::mouseClick(Button("Reset Zoom"), Qt::LeftButton);
+    EXPECT_EQ(loss->FrequencyRange(), std::make_pair(1.0, 201.0));
+}
+
+// Escape, or closing the window, stops a running Compute: the window is
+// ready again at once, keeps the last results, and what the work gives
+// when it ends is not shown.
+TEST_F(CoaxSweepWindowTest, ARunningComputeStopsOnEscapeOrCloseAndKeepsTheLastResults) {
+    const SweepPair pair =
+        m_files.Write("long", quil::test::HundredFeetOfCoax(), 1e6, 1e3, 200'001);
+    Compute(m_example, "100");
+    const void* results = m_window->Results().get();
+    for (const char* how : {"Escape", "close"}) {
+        SCOPED_TRACE(how);
+        if (!m_window->isVisible()) {
+            m_window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        }
+        Enter(pair, "100");
+        const Shown before = WhatIsShown();
+        ExpectNoModal([&] {
+            QTest::mouseClick(Button("Compute"), Qt::LeftButton);
+            ASSERT_TRUE(m_window->IsComputing());
+            EXPECT_FALSE(Button("Compute")->isEnabled());
+            if (how == std::string("Escape")) {
+                QTest::keyClick(Edit("Length"), Qt::Key_Escape);
+                EXPECT_TRUE(m_window->isVisible());
+            } else {
+                m_window->close();
+                EXPECT_FALSE(m_window->isVisible());
+            }
+            EXPECT_FALSE(m_window->IsComputing());
+            EXPECT_TRUE(Button("Compute")->isEnabled());
+            EXPECT_EQ(Label("Status")->text(), "Stopped.");
+            m_pool.waitForDone();
+            QCoreApplication::processEvents();
+        });
+        EXPECT_EQ(m_window->Results().get(), results);
+        EXPECT_EQ(WhatIsShown(), before);
+    }
+}
+
+// The work waits behind another in a pool of one thread, so that it takes
+// longer than a moment: the progress bar and Stop come up while the window
+// goes on answering, and Stop ends it with the last results kept.
+TEST_F(CoaxSweepWindowTest, ALongComputeShowsItsProgressAndStopEndsIt) {
+    m_pool.setMaxThreadCount(1);
+    Compute(m_example, "100");
+    const Shown before = WhatIsShown();
+    QSemaphore release;
+    m_pool.start([&release] { release.acquire(); });
+    QProgressBar* progress = Named<QProgressBar>(m_window.get(), "Progress");
+    ASSERT_NE(progress, nullptr);
+    ExpectNoModal([&] {
+        QTest::mouseClick(Button("Compute"), Qt::LeftButton);
+        EXPECT_FALSE(progress->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); },
+                                    CoaxSweepWindow::kProgressDelayMs * 10));
+        EXPECT_TRUE(Button("Stop")->isVisible());
+        EXPECT_TRUE(m_window->IsComputing());
+        QTest::mouseClick(Button("Stop"), Qt::LeftButton);
+        EXPECT_FALSE(m_window->IsComputing());
+        EXPECT_FALSE(progress->isVisible());
+        EXPECT_FALSE(Button("Stop")->isVisible());
+        release.release();
+        m_pool.waitForDone();
+        QCoreApplication::processEvents();
+    });
+    EXPECT_EQ(Label("Status")->text(), "Stopped.");
+    EXPECT_EQ(WhatIsShown(), before);
+}
+
+// The three plots side by side, as PNG or SVG by the name or the filter chosen.
+TEST_F(CoaxSweepWindowTest, SavePlotWritesThePlotsAsPngOrSvg) {
+    Compute(m_example, "100");
+    const QString png = QDir(m_files.Folder()).filePath("plots.png");
+    ExpectModal([this] { QTest::mouseClick(Button("Save Plot..."), Qt::LeftButton); },
+                ChooseFile(png));
+    QSize expected(0, 0);
+    for (const quil::SweepPlot* plot : Plots()) {
+        expected.rwidth() += plot->ChartSize().width();
+        expected.rheight() = std::max(expected.height(), plot->ChartSize().height());
+    }
+    QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), expected * m_window->devicePixelRatioF());
+    EXPECT_NE(image.pixelColor(image.width() / 2, image.height() / 2), QColor());
+
+    const QString svg = QDir(m_files.Folder()).filePath("plots.svg");
+    ExpectModal([this] { QTest::mouseClick(Button("Save Plot..."), Qt::LeftButton); },
+                ChooseFile(svg));
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("<svg"));
+    EXPECT_TRUE(text.contains("Frequency (MHz)"));
+    EXPECT_TRUE(text.trimmed().endsWith("</svg>"));
+}
+
+}  // namespace
