@@ -49,6 +49,7 @@
 #include "res/resource_table.h"
 #include "tests/support/controls.h"
 #include "tests/support/modal.h"
+#include "tests/support/result_fields.h"
 
 // Answers Qt's file dialog as a user does: with the focus in its file-name
 // box, types `path` over what is there and presses Enter.
@@ -71,6 +72,16 @@ inline std::function<void(QWidget*)> TypeFileName(const QString& path) {
     };
 }
 
+// Readings other than the start-up ones.
+inline quil::BridgeReadings OtherReadings() {
+    quil::BridgeReadings readings;
+    readings.resistance1 = 47.5;
+    readings.dialReactance2 = 120;
+    readings.dialOffset3 = 2.5;
+    readings.frequencyMhz = 14.2;
+    return readings;
+}
+
 // What the form shows of these readings: each in its edit and, when asked
 // for, their results as Compute gives them; else no results.
 inline std::map<unsigned, QString> FormTextsOf(const quil::BridgeReadings& readings, bool results) {
@@ -89,19 +100,9 @@ inline std::map<unsigned, QString> FormTextsOf(const quil::BridgeReadings& readi
         texts[id] = QString::fromStdString(quil::FormatGeneralNumber(value));
     if (results) {
         const quil::LoadSolution s = quil::SolveThreeTerminalLoad(readings);
-        const std::pair<unsigned, const std::string&> shown[] = {
-            {IDC_X1C, s.correctedText1},           {IDC_X2C, s.correctedText2},
-            {IDC_X3C, s.correctedText3},           {IDC_ZAB_REAL, s.zabText.real},
-            {IDC_ZAB_IMAG, s.zabText.imaginary},   {IDC_ZAB_MAG, s.zabText.magnitude},
-            {IDC_ZAB_ANGLE, s.zabText.angle},      {IDC_ZBC_REAL, s.zbcText.real},
-            {IDC_ZBC_IMAG, s.zbcText.imaginary},   {IDC_ZBC_MAG, s.zbcText.magnitude},
-            {IDC_ZBC_ANGLE, s.zbcText.angle},      {IDC_ZAC_REAL, s.zacText.real},
-            {IDC_ZAC_IMAG, s.zacText.imaginary},   {IDC_ZAC_MAG, s.zacText.magnitude},
-            {IDC_ZAC_ANGLE, s.zacText.angle},      {IDC_ZNET_REAL, s.znetText.real},
-            {IDC_ZNET_IMAG, s.znetText.imaginary}, {IDC_ZNET_MAG, s.znetText.magnitude},
-            {IDC_ZNET_ANGLE, s.znetText.angle},
-        };
-        for (const auto& [id, text] : shown) texts[id] = QString::fromStdString(text);
+        for (const auto& [id, text] : quil::test::ResultFieldTexts(s)) {
+            texts[id] = QString::fromStdString(text);
+        }
     }
     return texts;
 }

@@ -44,16 +44,6 @@ namespace {
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Readings other than the start-up ones.
-quil::BridgeReadings OtherReadings() {
-    quil::BridgeReadings readings;
-    readings.resistance1 = 47.5;
-    readings.dialReactance2 = 120;
-    readings.dialOffset3 = 2.5;
-    readings.frequencyMhz = 14.2;
-    return readings;
-}
-
 class FileCommandsTest : public AppFixture {
 protected:
     void SetUp() override {

@@ -46,16 +46,6 @@ bool AnyWindowShown() {
 // What the form shows after start-up: the readings' initial values, no results.
 std::map<unsigned, QString> InitialFormTexts() { return FormTextsOf({}, false); }
 
-// Readings other than the start-up ones, and their file.
-quil::BridgeReadings SavedReadings() {
-    quil::BridgeReadings readings;
-    readings.resistance1 = 47.5;
-    readings.dialReactance2 = 120;
-    readings.dialOffset3 = 2.5;
-    readings.frequencyMhz = 14.2;
-    return readings;
-}
-
 using StartupTest = AppFixture;
 
 // Runs the application's event loop with `first` as its first event, for as
@@ -110,7 +100,7 @@ TEST_P(FileArgumentTest, OpensThatFileAsTheDocument) {
     EXPECT_EQ(Frame()->GetActiveDocument()->GetPathName(), path.toStdString());
     EXPECT_FALSE(Frame()->GetActiveDocument()->IsModified());
     EXPECT_EQ(FormTexts(),
-              GetParam().readings ? FormTextsOf(SavedReadings(), true) : InitialFormTexts());
+              GetParam().readings ? FormTextsOf(OtherReadings(), true) : InitialFormTexts());
     EXPECT_EQ(StateOf(path), state);
     EXPECT_THAT(RecentFiles(), ElementsAre(path.toStdString()));
 }
@@ -129,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const QString& folder) {
                          return WriteFile(
                              folder + "/bridge readings.quil",
-                             QByteArray::fromStdString(quil::FormatReadingsFile(SavedReadings())));
+                             QByteArray::fromStdString(quil::FormatReadingsFile(OtherReadings())));
                      },
                      true},
         // As earlier versions saved every document.

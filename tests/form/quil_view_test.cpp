@@ -20,6 +20,7 @@
 #include "calc/impedance.h"
 #include "tests/form/form_fixture.h"
 #include "tests/support/modal.h"
+#include "tests/support/result_fields.h"
 
 using quil::test::ExpectModal;
 using quil::test::ExpectNoModal;
@@ -85,19 +86,7 @@ protected:
     // Every result field shows the solver's text for these readings.
     void ExpectResultsOf(const quil::BridgeReadings& readings) {
         const quil::LoadSolution s = quil::SolveThreeTerminalLoad(readings);
-        const std::pair<unsigned, const std::string&> fields[] = {
-            {IDC_X1C, s.correctedText1},           {IDC_X2C, s.correctedText2},
-            {IDC_X3C, s.correctedText3},           {IDC_ZAB_REAL, s.zabText.real},
-            {IDC_ZAB_IMAG, s.zabText.imaginary},   {IDC_ZAB_MAG, s.zabText.magnitude},
-            {IDC_ZAB_ANGLE, s.zabText.angle},      {IDC_ZBC_REAL, s.zbcText.real},
-            {IDC_ZBC_IMAG, s.zbcText.imaginary},   {IDC_ZBC_MAG, s.zbcText.magnitude},
-            {IDC_ZBC_ANGLE, s.zbcText.angle},      {IDC_ZAC_REAL, s.zacText.real},
-            {IDC_ZAC_IMAG, s.zacText.imaginary},   {IDC_ZAC_MAG, s.zacText.magnitude},
-            {IDC_ZAC_ANGLE, s.zacText.angle},      {IDC_ZNET_REAL, s.znetText.real},
-            {IDC_ZNET_IMAG, s.znetText.imaginary}, {IDC_ZNET_MAG, s.znetText.magnitude},
-            {IDC_ZNET_ANGLE, s.znetText.angle},
-        };
-        for (const auto& [id, text] : fields) {
+        for (const auto& [id, text] : quil::test::ResultFieldTexts(s)) {
             EXPECT_EQ(TextOf(id).toStdString(), text) << "control " << id;
         }
     }
