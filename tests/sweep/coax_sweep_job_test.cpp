@@ -1,7 +1,9 @@
 #include "sweep/coax_sweep_job.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -92,7 +94,7 @@ TEST_F(CoaxSweepJob, GivesTheFirstRefusal) {
     EXPECT_NE(quil::ReadTouchstoneFile(bad).error, "");
     request.shortPath = m_request.shortPath;
     EXPECT_EQ(RunCoaxSweep(request, {}).error,
-              missing + ": cannot open: No such file or directory");
+              missing + ": cannot open: " + std::strerror(ENOENT));
     request.openPath = m_request.openPath;
     request.lengthMetres = -1;
     EXPECT_EQ(RunCoaxSweep(request, {}).error, "the cable length must be positive and finite");

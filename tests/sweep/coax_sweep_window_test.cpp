@@ -34,8 +34,10 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QUrl>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -93,11 +95,8 @@ quil::CoaxSweepResult Characterise(const SweepPair& pair, double lengthMetres) {
                                        lengthMetres);
 }
 
-QString Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return QString::fromLatin1(text);
-}
+// In the C locale, as the window shows numbers whatever the user's locale.
+QString Fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 double Read(const QString& text) {
     const std::string s = text.toStdString();
@@ -410,9 +409,9 @@ TEST_F(CoaxSweepWindowTest, EachRefusalIsShownWithItsMessageAndChangesNothing) {
     const Case cases[] = {
         {"a malformed file", shortPath, bad, "100", badMessage, nullptr},
         {"a missing file", missing, openPath, "100",
-         missing.toStdString() + ": cannot open: No such file or directory", nullptr},
+         missing.toStdString() + ": cannot open: " + std::strerror(ENOENT), nullptr},
         {"a folder", shortPath, m_files.Folder(), "100",
-         m_files.Folder().toStdString() + ": cannot read: Is a directory", nullptr},
+         m_files.Folder().toStdString() + ": cannot read: " + std::strerror(EISDIR), nullptr},
         {"a device", "/dev/zero", openPath, "100", "/dev/zero: cannot read: not a regular file",
          nullptr},
         {"frequencies that differ", shortPath, elsewhere, "100",
