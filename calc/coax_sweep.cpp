@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/coax_point.h"
+#include "calc/number_text.h"
 
 namespace quil {
 namespace {
@@ -23,20 +24,14 @@ CoaxSweepResult Refused(std::string message) {
     return result;
 }
 
-std::string NumberText(double value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
-}
-
 std::string PointText(std::size_t index, double hz) {
     return "point " + std::to_string(index + 1) + " (" + MegahertzText(hz) + ")";
 }
 
 std::string ImpedanceText(const Impedance& z) {
     const bool negative = std::signbit(z.imag());
-    return NumberText(z.real()) + (negative ? " - j" : " + j") + NumberText(std::fabs(z.imag())) +
-           " ohms";
+    return FormatShortestNumber(z.real()) + (negative ? " - j" : " + j") +
+           FormatShortestNumber(std::fabs(z.imag())) + " ohms";
 }
 
 // Rounded down to four significant digits, so that a step of the size quoted

@@ -1,7 +1,8 @@
 #include "calc/impedance_sweep.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "calc/number_text.h"
 
 namespace quil {
 namespace {
@@ -67,10 +68,6 @@ std::string CheckSharedFrequencies(std::span<const NamedSweep> sweeps, std::size
     return {};
 }
 
-std::string MegahertzText(double hz) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, hz / 1e6);
-    return std::string(text, written.ptr) + " MHz";
-}
+std::string MegahertzText(double hz) { return FormatShortestNumber(hz / 1e6) + " MHz"; }
 
 }  // namespace quil

@@ -31,6 +31,18 @@ std::string FormatGeneralNumber(double value) {
     return std::string(text, result.ptr);
 }
 
+std::string FormatShortestNumber(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+char* WriteFixedNumber(char* first, char* last, double value, int decimals) {
+    auto written = std::to_chars(first, last, value, std::chars_format::fixed, decimals);
+    if (written.ec != std::errc{}) written = std::to_chars(first, last, value);
+    return written.ptr;
+}
+
 // A NaN would pass any range check after it, so non-finite texts are not numbers here.
 bool ParseNumber(const std::string& text, double& value) {
     size_t first = 0;

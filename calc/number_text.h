@@ -14,6 +14,15 @@ namespace quil {
 // down to 1.79769313486231e+308, so that every text written reads back.
 std::string FormatGeneralNumber(double value);
 
+// The shortest text that reads back as the same double, in the C locale:
+// 144.5, 1e-05, -0, inf, nan. What files and quil-calc write.
+std::string FormatShortestNumber(double value);
+
+// Fixed point with `decimals` decimals, written from `first`, or the
+// shortest form when that does not fit before `last` (for a cell of a
+// table); returns the end of the text. 48 characters always suffice.
+char* WriteFixedNumber(char* first, char* last, double value, int decimals);
+
 // A finite double written in the C locale, with blanks allowed around it.
 // A value too small for a double reads as a zero of its sign. Hexadecimal
 // forms, infinities, NaNs and overflowing values are refused;

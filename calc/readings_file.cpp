@@ -39,13 +39,6 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// The shortest text that reads back as the same double.
-std::string Shortest(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // Why a first line is refused; empty when it is this version's.
@@ -118,9 +111,10 @@ ReadingsFileResult ParseReadingsFile(std::string_view text) {
             return Refused(number, "The value of " + std::string(field.name) + " is not a number.");
         }
         if (!(value >= field.range.min && value <= field.range.max)) {
-            return Refused(number, std::string(field.name) + " is " + Shortest(value) +
-                                       ", outside its range of " + Shortest(field.range.min) +
-                                       " to " + Shortest(field.range.max) + ".");
+            return Refused(number, std::string(field.name) + " is " + FormatShortestNumber(value) +
+                                       ", outside its range of " +
+                                       FormatShortestNumber(field.range.min) + " to " +
+                                       FormatShortestNumber(field.range.max) + ".");
         }
         result.readings.*field.member = value;
     }
@@ -133,7 +127,7 @@ std::string FormatReadingsFile(const BridgeReadings& readings) {
     for (const ReadingField& field : kFields) {
         text += field.name;
         text += " = ";
-        text += Shortest(readings.*field.member);
+        text += FormatShortestNumber(readings.*field.member);
         text += '\n';
     }
     return text;

@@ -3,15 +3,13 @@
 #include <charconv>
 #include <cstring>
 
+#include "calc/number_text.h"
+
 namespace quil::cli {
 
 void Cell::SetFixed(double value, int decimals) {
-    auto written =
-        std::to_chars(m_text, m_text + sizeof m_text, value, std::chars_format::fixed, decimals);
-    if (written.ec != std::errc{}) {
-        written = std::to_chars(m_text, m_text + sizeof m_text, value);
-    }
-    m_size = static_cast<std::size_t>(written.ptr - m_text);
+    m_size = static_cast<std::size_t>(
+        WriteFixedNumber(m_text, m_text + sizeof m_text, value, decimals) - m_text);
 }
 
 void Cell::SetInteger(std::int64_t value) {

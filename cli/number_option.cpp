@@ -1,21 +1,8 @@
 #include "cli/number_option.h"
 
-#include <charconv>
-
 #include "calc/number_text.h"
 
 namespace quil::cli {
-namespace {
-
-// Shortest text that reads back as value.
-std::string ShortestText(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-}  // namespace
-
 // The same reading rule as the form's edits, so a value typed there and given
 // here means the same number.
 CLI::Option* AddNumberOption(CLI::App& command, const std::string& name, double& target,
@@ -31,7 +18,7 @@ CLI::Option* AddNumberOption(CLI::App& command, const std::string& name, double&
             },
             description)
         ->type_name("NUMBER")
-        ->default_str(ShortestText(target));
+        ->default_str(FormatShortestNumber(target));
 }
 
 }  // namespace quil::cli

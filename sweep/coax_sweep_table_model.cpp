@@ -2,11 +2,11 @@
 
 #include <QBrush>
 #include <QColor>
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "calc/coax_sweep_rows.h"
+#include "calc/number_text.h"
 
 namespace quil {
 namespace {
@@ -26,10 +26,8 @@ constexpr ColumnInfo kColumnInfo[CoaxSweepTableModel::kColumns] = {
 // infinities and NaNs as "inf", "-inf", "nan".
 QString Fixed(double value, int decimals) {
     char text[48];
-    auto written =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    if (written.ec != std::errc{}) written = std::to_chars(text, text + sizeof text, value);
-    return QString::fromLatin1(text, written.ptr - text);
+    return QString::fromLatin1(text,
+                               WriteFixedNumber(text, text + sizeof text, value, decimals) - text);
 }
 
 double Value(const CoaxSweepPoint& p, int column) {

@@ -106,8 +106,11 @@ void CWinApp::SetRegistryKey(std::string_view key) {
 void CWinApp::SaveStdProfileSettings() {
     // The program goes on without its settings, but says so once: the list
     // of this run would otherwise be lost without a trace.
+    if (!m_recentFileList || m_storedRecentFiles == m_recentFileList->GetEntries()) return;
     std::string place;
-    if (m_recentFileList && !m_recentFileList->WriteList(place) && !m_toldSettingsUnwritable) {
+    if (m_recentFileList->WriteList(place)) {
+        m_storedRecentFiles = m_recentFileList->GetEntries();
+    } else if (!m_toldSettingsUnwritable) {
         AfxPrintNotice("cannot store the recent-file list in " + place);
         m_toldSettingsUnwritable = true;
     }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -65,8 +66,9 @@ public:
     // place).
     void LoadStdProfileSettings(unsigned maxMRU = 4);
 
-    // Stores the recent-file list in the settings. When they cannot be
-    // written, one line on standard error says so, once in a run.
+    // Stores the recent-file list in the settings, unless it is as this run
+    // last stored it (the window's close and the exit both ask). When they
+    // cannot be written, one line on standard error says so, once in a run.
     void SaveStdProfileSettings();
 
     // A text entry of the application's settings; `defaultValue` when unset.
@@ -141,6 +143,7 @@ private:
     int m_exitCode = 0;
     int m_endingSignal = 0;
     bool m_toldSettingsUnwritable = false;
+    std::optional<std::vector<std::string>> m_storedRecentFiles;
 };
 
 // The application object; null when there is none.
