@@ -17,6 +17,7 @@ namespace quil {
 struct ImpedanceSweep {
     std::span<const double> frequencyHz;   // Hz
     std::span<const Impedance> impedance;  // ohms, one per frequency
+    double referenceOhms = 50;             // the resistance the measurement refers to
 };
 
 // A sweep with the name its refusals give it ("short-circuit", "Z1").

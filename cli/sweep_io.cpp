@@ -19,8 +19,6 @@ bool ReadSweeps(std::span<const std::string> paths, std::vector<OnePortSweep>& s
     return true;
 }
 
-ImpedanceSweep ViewOf(const OnePortSweep& sweep) { return {sweep.frequencyHz, sweep.impedance}; }
-
 int Refuse(std::FILE* err, const std::string& message) {
     std::fprintf(err, "%s\n", message.c_str());
     return kRefused;

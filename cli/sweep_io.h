@@ -21,8 +21,6 @@ namespace quil::cli {
 bool ReadSweeps(std::span<const std::string> paths, std::vector<OnePortSweep>& sweeps,
                 std::string& error);
 
-ImpedanceSweep ViewOf(const OnePortSweep& sweep);
-
 // Writes message and a line end to err; gives the status of a refusal.
 int Refuse(std::FILE* err, const std::string& message);
 

@@ -51,8 +51,7 @@ CoaxSweepOutcome Run(const CoaxSweepRequest& request, const TouchstoneProgress& 
         return outcome;
     }
     CoaxSweepResult result =
-        CharacteriseCoaxSweep({shorted.sweep.frequencyHz, shorted.sweep.impedance},
-                              {open.sweep.frequencyHz, open.sweep.impedance}, request.lengthMetres);
+        CharacteriseCoaxSweep(ViewOf(shorted.sweep), ViewOf(open.sweep), request.lengthMetres);
     if (!result.error.empty()) {
         outcome.error = std::move(result.error);
         return outcome;

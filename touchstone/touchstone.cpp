@@ -237,6 +237,7 @@ public:
         }
         if (!Finish()) return Refused();
         if (m_progress && !m_progress(1)) return TouchstoneResult{{}, Stopped(m_name)};
+        m_sweep.referenceOhms = m_options.reference;
         return TouchstoneResult{std::move(m_sweep), {}};
     }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/impedance.h"
+#include "calc/impedance_sweep.h"
 
 namespace quil {
 
@@ -19,7 +20,13 @@ namespace quil {
 struct OnePortSweep {
     std::vector<double> frequencyHz;   // strictly increasing, Hz
     std::vector<Impedance> impedance;  // input impedance at each frequency, ohms
+    double referenceOhms = 50;         // the resistance the file's data refer to
 };
+
+// The calculations' view of a sweep read from a file.
+inline ImpedanceSweep ViewOf(const OnePortSweep& sweep) {
+    return {sweep.frequencyHz, sweep.impedance, sweep.referenceOhms};
+}
 
 // The sweep, or why the file was refused: error is empty exactly when read,
 // and then the sweep holds at least one point.

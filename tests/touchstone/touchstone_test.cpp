@@ -99,7 +99,9 @@ TEST(ParseTouchstone, GivesTheImpedancesBackInEveryFormatParameterUnitAndVersion
                         }
                         if (version == 2) text += "[End]\n";
                         SCOPED_TRACE(text);
-                        ExpectPoints(ParseTouchstone(text, "known.s1p"), kPoints);
+                        const TouchstoneResult read = ParseTouchstone(text, "known.s1p");
+                        ExpectPoints(read, kPoints);
+                        EXPECT_EQ(read.sweep.referenceOhms, r);
                     }
                 }
             }
@@ -133,7 +135,9 @@ TEST(ParseTouchstone, ReadsTheOptionLineInAnyOrderAndCaseWithDefaultsForWhatItLe
         for (const Point& p : kPoints)
             text += DataLine(p, c.hzPerUnit, c.parameter, c.format, c.r, 1);
         SCOPED_TRACE(text);
-        ExpectPoints(ParseTouchstone(text, "options.s1p"), kPoints);
+        const TouchstoneResult read = ParseTouchstone(text, "options.s1p");
+        ExpectPoints(read, kPoints);
+        EXPECT_EQ(read.sweep.referenceOhms, c.r);
     }
 }
 
