@@ -144,8 +144,7 @@ CableModel FitCableModel(const std::vector<CoaxSweepPoint>& points, double lengt
         m.lossPer100Metres.push_back(metres);
     }
     if (!finite) {
-        return NoModel("no cable model: the fit overflows on these numbers",
-                       reflectionUncertainty);
+        return NoModel("no cable model: the fit overflows on these numbers", reflectionUncertainty);
     }
     return m;
 }

@@ -33,8 +33,7 @@ inline constexpr double kMetresPerHundredFeet = 30.48;
 // The frequencies of the per-100 tables that lie within a sweep, besides its
 // first and last: the amateur bands and the usual datasheet columns, MHz.
 inline constexpr double kDatasheetFrequenciesMhz[] = {
-    1.8, 3.5, 7,   10,  14,  18,  21,   24.9, 28,   50,   70,
-    100, 144, 222, 432, 902, 1296, 2400, 3400, 5760};
+    1.8, 3.5, 7, 10, 14, 18, 21, 24.9, 28, 50, 70, 100, 144, 222, 432, 902, 1296, 2400, 3400, 5760};
 
 struct CoaxSweepPoint;
 

@@ -147,8 +147,8 @@ CoaxSweepResult CharacteriseCoaxSweep(const ImpedanceSweep& shorted, const Imped
         point.lossDbPer100Feet = p.lossDb * kMetresPerHundredFeet / lengthMetres;
         point.lossDbPer100Metres = p.lossDb * 100.0 / lengthMetres;
         point.zoUncertaintyOhms =
-            ZoUncertaintyOhms(p.zo, shorted.impedance[i], shorted.referenceOhms,
-                              open.impedance[i], open.referenceOhms, reflectionUncertainty);
+            ZoUncertaintyOhms(p.zo, shorted.impedance[i], shorted.referenceOhms, open.impedance[i],
+                              open.referenceOhms, reflectionUncertainty);
         frequencySum += f[i];
         followedSum += point.electricalLengthDegrees;
     }

@@ -135,6 +135,12 @@ std::string Significant(double value) {
     return std::string(text, static_cast<std::size_t>(end - text));
 }
 
+std::string Fixed(double value, int decimals) {
+    Cell cell;
+    cell.SetFixed(value, decimals);
+    return std::string(cell.Text());
+}
+
 std::string ComplexText(const Impedance& z, int decimals) {
     Cell real;
     Cell imaginary;
@@ -160,18 +166,16 @@ void WriteModel(const CableModel& m, double lengthMetres, TextOutput& out) {
         out.Put(note + "\n");
         return;
     }
-    Cell length;
-    length.SetFixed(lengthMetres, 3);
-    out.Put("Cable model, each point weighted by 1 / (its Zo uncertainty)^2 for a reflection "
-            "uncertainty of " +
-            Significant(m.reflectionUncertainty) + ":\n");
-    out.Put("  Loss of the " + std::string(length.Text()) + " m measured: " +
+    out.Put(
+        "Cable model, each point weighted by 1 / (its Zo uncertainty)^2 for a reflection "
+        "uncertainty of " +
+        Significant(m.reflectionUncertainty) + ":\n");
+    out.Put("  Loss of the " + Significant(lengthMetres) + " m measured: " +
             Significant(m.lossSqrtDb) + " dB x sqrt(f / 1 MHz) + " + Significant(m.lossLinearDb) +
-            " dB x (f / 1 MHz); weighted RMS residual " + Significant(m.lossRmsResidualDb) +
-            " dB\n");
+            " dB x (f / 1 MHz); weighted RMS residual " + Fixed(m.lossRmsResidualDb, 4) + " dB\n");
     out.Put("  Zo: (" + ComplexText(m.zoHighFrequency, 3) + ") + (" + ComplexText(m.zoSkin, 3) +
-            ") / sqrt(f / 1 MHz) ohms; weighted RMS residual " +
-            Significant(m.zoRmsResidualOhms) + " ohms\n");
+            ") / sqrt(f / 1 MHz) ohms; weighted RMS residual " + Fixed(m.zoRmsResidualOhms, 3) +
+            " ohms\n");
     out.Put("  Zo at high frequency: " + PolarText(m.zoHighFrequency) + "\n");
     out.Put("  Zo at " + MegahertzText(m.middleFrequencyHz) + ": " + PolarText(m.zoMiddle) + "\n");
     out.Put('\n');
@@ -188,9 +192,8 @@ void WriteModel(const CableModel& m, double lengthMetres, TextOutput& out) {
 
 void WriteTable(const CoaxSweepResult& r, double lengthMetres, TextOutput& out) {
     constexpr std::array<std::string_view, 11> titles = {
-        "Frequency MHz", "Zo re",          "Zo im",         "Zo |Z|",    "Zo angle",
-        "Velocity factor", "Loss dB",      "Half turns",    "dB/100 ft", "dB/100 m",
-        "Zo +/- ohms"};
+        "Frequency MHz", "Zo re",      "Zo im",     "Zo |Z|",   "Zo angle",   "Velocity factor",
+        "Loss dB",       "Half turns", "dB/100 ft", "dB/100 m", "Zo +/- ohms"};
     WriteAlignedTable(out, titles, r.points, [](const CoaxSweepPoint& p, auto& cells) {
         cells[0].SetFixed(p.frequencyHz / 1e6, 6);
         cells[1].SetFixed(p.zo.real(), 2);
@@ -262,9 +265,8 @@ int RunCoaxSweep(const CoaxSweepOptions& options, std::FILE* out, std::FILE* err
     const double lengthMetres = std::isnan(options.lengthFeet)
                                     ? options.lengthMetres
                                     : options.lengthFeet * kMetresPerFootExact;
-    const CoaxSweepResult r =
-        CharacteriseCoaxSweep(ViewOf(sweeps[0]), ViewOf(sweeps[1]), lengthMetres,
-                              options.reflectionUncertainty);
+    const CoaxSweepResult r = CharacteriseCoaxSweep(ViewOf(sweeps[0]), ViewOf(sweeps[1]),
+                                                    lengthMetres, options.reflectionUncertainty);
     if (!r.error.empty()) {
         return Refuse(err, r.error);
     }
