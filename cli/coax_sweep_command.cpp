@@ -35,7 +35,7 @@ void PutJsonNumber(TextOutput& out, double value) {
         return;
     }
     char text[32];
-    const char* const end = std::to_chars(text, text + sizeof text - 2, value).ptr;
+    const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
     std::string_view written(text, static_cast<std::size_t>(end - text));
     out.Put(written);
     if (written.find_first_of(".e") == std::string_view::npos) out.Put(".0");

@@ -285,6 +285,26 @@ TEST(CoaxSweepCommand, JsonHoldsTheLengthThePointsAndASummary) {
     EXPECT_FALSE(summary.contains("modelNote"));
 }
 
+// The reflection uncertainty given is the one each point's Zo uncertainty
+// and the model's weights are taken for.
+TEST(CoaxSweepCommand, TakesTheReflectionUncertaintyGiven) {
+    const Outcome run = QuilCalc(kExampleArguments + " --reflection-uncertainty 0.002 --json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    const quil::TouchstoneResult shorted = quil::ReadTouchstoneFile(kExampleShort);
+    const quil::TouchstoneResult open = quil::ReadTouchstoneFile(kExampleOpen);
+    const quil::CoaxSweepResult r = quil::CharacteriseCoaxSweep(
+        quil::ViewOf(shorted.sweep), quil::ViewOf(open.sweep), 30.48, 0.002);
+    const quil::CoaxSweepResult byDefault = ExampleResult(30.48);
+    ASSERT_EQ(json["points"].size(), r.points.size());
+    for (std::size_t i = 0; i < r.points.size(); ++i) {
+        const double u = json["points"][i]["zoUncertaintyOhms"].get<double>();
+        EXPECT_EQ(u, r.points[i].zoUncertaintyOhms);
+        EXPECT_NEAR(u, byDefault.points[i].zoUncertaintyOhms / 5, 1e-12);
+    }
+    EXPECT_EQ(json["summary"]["model"]["reflectionUncertainty"].get<double>(), 0.002);
+}
+
 // Two points are too few for the cable model: a note, in each output, and
 // the points all the same.
 TEST(CoaxSweepCommand, SaysWhyThereIsNoCableModel) {
