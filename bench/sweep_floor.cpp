@@ -24,6 +24,7 @@ namespace {
 using quil::Impedance;
 
 constexpr double kReference = 50;
+constexpr double kReflectionUncertainty = 0.01;
 constexpr double kDegreesPerHertzMetre = 360.0 / 299'792'458.0;
 
 struct Point {
@@ -74,11 +75,12 @@ int main(int argc, char** argv) {
     }
     const std::vector<Point> shorted = Read(argv[1]);
     const std::vector<Point> open = Read(argv[2]);
-    const double degreesPerHertz = std::strtod(argv[3], nullptr) * kDegreesPerHertzMetre;
+    const double lengthMetres = std::strtod(argv[3], nullptr);
+    const double degreesPerHertz = lengthMetres * kDegreesPerHertzMetre;
 
     // Written out a block at a time, as quil-calc does.
     static char buffer[1 << 16];
-    char* const spill = buffer + sizeof buffer - 8 * 32;
+    char* const spill = buffer + sizeof buffer - 11 * 32;
     char* out = buffer;
     auto flush = [&out] {
         std::fwrite(buffer, 1, static_cast<std::size_t>(out - buffer), stdout);
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
     };
     static const char kHeader[] =
         "frequency_mhz,zo_real,zo_imag,zo_magnitude,zo_angle_deg,velocity_factor,loss_db,"
-        "half_turns\n";
+        "half_turns,loss_db_per_100ft,loss_db_per_100m,zo_uncertainty_ohms\n";
     out = std::copy(kHeader, kHeader + sizeof kHeader - 1, out);
     std::int64_t halfTurns = 0;
     double previous = 0;
@@ -119,6 +121,15 @@ int main(int argc, char** argv) {
         out = Put(out, loss);
         *out++ = ',';
         out = std::to_chars(out, out + 32, halfTurns).ptr;
+        *out++ = ',';
+        out = Put(out, loss * 30.48 / lengthMetres);
+        *out++ = ',';
+        out = Put(out, loss * 100.0 / lengthMetres);
+        *out++ = ',';
+        const Impedance gsc = (zsc - kReference) / (zsc + kReference);
+        const Impedance goc = (zoc - kReference) / (zoc + kReference);
+        out = Put(out, std::abs(zo) * kReflectionUncertainty *
+                           (1.0 / std::abs(1.0 - gsc * gsc) + 1.0 / std::abs(1.0 - goc * goc)));
         *out++ = '\n';
         if (out > spill) {
             flush();

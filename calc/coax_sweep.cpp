@@ -1,5 +1,6 @@
 #include "calc/coax_sweep.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <span>
@@ -99,13 +100,19 @@ std::int64_t HalfTurnsOfStep(double from, double to) {
 }  // namespace
 
 CoaxSweepResult CharacteriseCoaxSweep(const ImpedanceSweep& shorted, const ImpedanceSweep& open,
-                                      double lengthMetres) {
+                                      double lengthMetres, double reflectionUncertainty) {
     if (!(std::isfinite(lengthMetres) && lengthMetres > 0)) {
         return Refused("the cable length must be positive and finite");
+    }
+    if (!(reflectionUncertainty > 0 && reflectionUncertainty < 1)) {
+        return Refused("the reflection uncertainty must be above 0 and below 1");
     }
     const NamedSweep sweeps[] = {{"short-circuit", shorted}, {"open-circuit", open}};
     if (std::string refusal = CheckSharedFrequencies(sweeps, 2); !refusal.empty()) {
         return Refused(std::move(refusal));
+    }
+    if (std::equal(shorted.impedance.begin(), shorted.impedance.end(), open.impedance.begin())) {
+        return Refused("the short- and open-circuit files hold the same readings");
     }
     const std::span<const double> f = shorted.frequencyHz;
     if (std::string refusal = CheckFrequencies(f, lengthMetres); !refusal.empty()) {
@@ -137,6 +144,11 @@ CoaxSweepResult CharacteriseCoaxSweep(const ImpedanceSweep& shorted, const Imped
         point.thetaDegrees = p.theta;
         point.halfTurns = followedTurns;
         point.electricalLengthDegrees = p.theta + kHalfTurn * static_cast<double>(followedTurns);
+        point.lossDbPer100Feet = p.lossDb * kMetresPerHundredFeet / lengthMetres;
+        point.lossDbPer100Metres = p.lossDb * 100.0 / lengthMetres;
+        point.zoUncertaintyOhms =
+            ZoUncertaintyOhms(p.zo, shorted.impedance[i], shorted.referenceOhms, open.impedance[i],
+                              open.referenceOhms, reflectionUncertainty);
         frequencySum += f[i];
         followedSum += point.electricalLengthDegrees;
     }
@@ -166,13 +178,14 @@ CoaxSweepResult CharacteriseCoaxSweep(const ImpedanceSweep& shorted, const Imped
         point.electricalLengthDegrees =
             point.thetaDegrees + kHalfTurn * static_cast<double>(point.halfTurns);
         point.velocityFactor = point.frequencyHz * degreesPerHertz / point.electricalLengthDegrees;
-        point.velocityFactorInvalid = point.velocityFactor > 1.0;
+        point.velocityFactorInvalid = !(point.velocityFactor > 0.0 && point.velocityFactor <= 1.0);
         result.summary.invalidPoints += point.velocityFactorInvalid ? 1 : 0;
     }
     result.summary.firstFrequencyHz = f.front();
     result.summary.lastFrequencyHz = f.back();
     result.summary.velocityFactor = degreesPerHertz / slope;
     result.summary.interceptDegrees = intercept + kHalfTurn * offset;
+    result.model = FitCableModel(points, lengthMetres, reflectionUncertainty);
     return result;
 }
 

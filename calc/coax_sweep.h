@@ -14,8 +14,15 @@
 //   half turns  n_i = m_i + N, N the whole number nearest -a / 180
 //   electrical length  theta_i + 180 n_i, degrees
 //   K           360 f L / c: the free-space electrical length, degrees
-//   velocity factor    K / electrical length, flagged invalid above 1
+//   velocity factor    K / electrical length, flagged invalid above 1 and
+//                      at 0 or below
 //   summary     velocity factor 360 L / (c b), from the slope of the fit
+//   per 100     the loss scaled to 100 ft and to 100 m of this cable
+//   model       the uncertainty of each point's Zo and the laws of
+//               calc/cable_model.h fitted to the points
+//
+// Two files that hold the same readings are no short and open of a cable,
+// and are refused.
 //
 // c and the foot are the exact constants below; the single-point
 // characterisation keeps factors of its own, about 1e-5 lower in product.
@@ -31,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/cable_model.h"
 #include "calc/impedance.h"
 #include "calc/impedance_sweep.h"
 
@@ -47,7 +55,10 @@ struct CoaxSweepPoint {
     std::int64_t halfTurns = 0;          // whole half turns beyond thetaDegrees
     double electricalLengthDegrees = 0;  // thetaDegrees + 180 halfTurns
     double velocityFactor = 0;           // free-space over electrical length
-    bool velocityFactorInvalid = false;  // above 1
+    bool velocityFactorInvalid = false;  // above 1, or 0 or below
+    double lossDbPer100Feet = 0;         // lossDb scaled to 100 ft
+    double lossDbPer100Metres = 0;       // lossDb scaled to 100 m
+    double zoUncertaintyOhms = 0;        // for the sweep's reflection uncertainty
 };
 
 struct CoaxSweepSummary {
@@ -58,16 +69,21 @@ struct CoaxSweepSummary {
     std::size_t invalidPoints = 0;  // points whose velocity factor is flagged
 };
 
-// The points and summary, or why the sweep was refused: error is empty
-// exactly when characterised, and then there is one point per frequency.
+// The points, summary and model, or why the sweep was refused: error is
+// empty exactly when characterised, and then there is one point per
+// frequency (a sweep too poor for a model has a note in the model instead).
 struct CoaxSweepResult {
     std::vector<CoaxSweepPoint> points;
     CoaxSweepSummary summary;
+    CableModel model;
     std::string error;
 };
 
-// Pure, and linear in the number of points for any input.
+// reflectionUncertainty, above 0 and below 1, is the uncertainty of each
+// measured reflection coefficient. Pure, and linear in the number of points
+// for any input.
 CoaxSweepResult CharacteriseCoaxSweep(const ImpedanceSweep& shorted, const ImpedanceSweep& open,
-                                      double lengthMetres);
+                                      double lengthMetres,
+                                      double reflectionUncertainty = kDefaultReflectionUncertainty);
 
 }  // namespace quil

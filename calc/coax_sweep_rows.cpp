@@ -15,7 +15,10 @@ CoaxSweepRow::CoaxSweepRow(const CoaxSweepPoint& point, char separator) {
     PutNumber(point.lossDb, separator);
     const auto written = std::to_chars(m_text + m_size, m_text + kLongest, point.halfTurns);
     m_size = static_cast<std::size_t>(written.ptr - m_text);
-    m_text[m_size++] = '\n';
+    m_text[m_size++] = separator;
+    PutNumber(point.lossDbPer100Feet, separator);
+    PutNumber(point.lossDbPer100Metres, separator);
+    PutNumber(point.zoUncertaintyOhms, '\n');
 }
 
 void CoaxSweepRow::PutNumber(double value, char after) {

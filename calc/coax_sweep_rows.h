@@ -15,20 +15,22 @@
 namespace quil {
 
 inline constexpr std::string_view kCoaxSweepCsvHeader =
-    "frequency_mhz,zo_real,zo_imag,zo_magnitude,zo_angle_deg,velocity_factor,loss_db,half_turns\n";
+    "frequency_mhz,zo_real,zo_imag,zo_magnitude,zo_angle_deg,velocity_factor,loss_db,half_turns,"
+    "loss_db_per_100ft,loss_db_per_100m,zo_uncertainty_ohms\n";
 
 // One point's row, formatted in place: the frequency in MHz, Zo's real and
-// imaginary parts, magnitude and angle, the velocity factor, the loss in dB
-// and the half turns, separated by the separator and ended by '\n'.
+// imaginary parts, magnitude and angle, the velocity factor, the loss in dB,
+// the half turns, the loss per 100 ft and per 100 m and Zo's uncertainty in
+// ohms, separated by the separator and ended by '\n'.
 class CoaxSweepRow {
 public:
     CoaxSweepRow(const CoaxSweepPoint& point, char separator);
 
     std::string_view Text() const { return {m_text, m_size}; }
 
-    // Seven doubles of at most 24 characters ("-2.2250738585072014e-308"), a
-    // 64-bit integer of at most 20, seven separators and the line end.
-    static constexpr std::size_t kLongest = 7 * 24 + 20 + 7 + 1;
+    // Ten doubles of at most 24 characters ("-2.2250738585072014e-308"), a
+    // 64-bit integer of at most 20, ten separators and the line end.
+    static constexpr std::size_t kLongest = 10 * 24 + 20 + 10 + 1;
 
 private:
     void PutNumber(double value, char after);

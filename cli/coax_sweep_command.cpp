@@ -1,7 +1,10 @@
 #include "cli/coax_sweep_command.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -11,7 +14,6 @@
 #include "calc/coax_sweep_rows.h"
 #include "cli/aligned_table.h"
 #include "cli/exit_status.h"
-#include "cli/impedance_json.h"
 #include "cli/number_option.h"
 #include "cli/sweep_io.h"
 
@@ -25,36 +27,95 @@ void WriteCsv(const CoaxSweepResult& r, TextOutput& out) {
     }
 }
 
-nlohmann::ordered_json PointJson(const CoaxSweepPoint& p) {
+// A JSON number as nlohmann::json writes a double (shortest text that reads
+// back, with ".0" on a whole number), null when not finite.
+void PutJsonNumber(TextOutput& out, double value) {
+    if (!std::isfinite(value)) {
+        out.Put("null");
+        return;
+    }
+    char text[32];
+    const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
+    std::string_view written(text, static_cast<std::size_t>(end - text));
+    out.Put(written);
+    if (written.find_first_of(".e") == std::string_view::npos) out.Put(".0");
+}
+
+void PutJsonField(TextOutput& out, std::string_view name, double value) {
+    out.Put(name);
+    PutJsonNumber(out, value);
+}
+
+// One point's object, written field by field: a sweep of a million points
+// is printed in about the time of its CSV.
+void PutPointJson(TextOutput& out, const CoaxSweepPoint& p) {
+    PutJsonField(out, "{\"frequencyHz\":", p.frequencyHz);
+    PutJsonField(out, ",\"zo\":{\"real\":", p.zo.real());
+    PutJsonField(out, ",\"imaginary\":", p.zo.imag());
+    PutJsonField(out, ",\"magnitude\":", std::abs(p.zo));
+    PutJsonField(out, ",\"angle\":", AngleDegrees(p.zo));
+    PutJsonField(out, "},\"lossDb\":", p.lossDb);
+    PutJsonField(out, ",\"thetaDegrees\":", p.thetaDegrees);
+    out.Put(",\"halfTurns\":");
+    out.PutInteger(p.halfTurns);
+    PutJsonField(out, ",\"electricalLengthDegrees\":", p.electricalLengthDegrees);
+    PutJsonField(out, ",\"velocityFactor\":", p.velocityFactor);
+    out.Put(p.velocityFactorInvalid ? ",\"velocityFactorInvalid\":true"
+                                    : ",\"velocityFactorInvalid\":false");
+    PutJsonField(out, ",\"lossDbPer100Feet\":", p.lossDbPer100Feet);
+    PutJsonField(out, ",\"lossDbPer100Metres\":", p.lossDbPer100Metres);
+    PutJsonField(out, ",\"zoUncertaintyOhms\":", p.zoUncertaintyOhms);
+    out.Put('}');
+}
+
+nlohmann::ordered_json ComplexJson(const Impedance& z) {
+    return {{"real", z.real()}, {"imaginary", z.imag()}};
+}
+
+nlohmann::ordered_json LossTableJson(const std::vector<LossAtFrequency>& table) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const LossAtFrequency& row : table) {
+        list.push_back({{"frequencyHz", row.frequencyHz}, {"lossDb", row.lossDb}});
+    }
+    return list;
+}
+
+nlohmann::ordered_json ModelJson(const CableModel& m) {
+    if (!m.Fitted()) return nullptr;
     return {
-        {"frequencyHz", p.frequencyHz},
-        {"zo", ImpedanceJson(p.zo)},
-        {"lossDb", p.lossDb},
-        {"thetaDegrees", p.thetaDegrees},
-        {"halfTurns", p.halfTurns},
-        {"electricalLengthDegrees", p.electricalLengthDegrees},
-        {"velocityFactor", p.velocityFactor},
-        {"velocityFactorInvalid", p.velocityFactorInvalid},
+        {"lossSqrtDb", m.lossSqrtDb},
+        {"lossLinearDb", m.lossLinearDb},
+        {"lossRmsResidualDb", m.lossRmsResidualDb},
+        {"zoHighFrequency", ComplexJson(m.zoHighFrequency)},
+        {"zoSkin", ComplexJson(m.zoSkin)},
+        {"zoRmsResidualOhms", m.zoRmsResidualOhms},
+        {"middleFrequencyHz", m.middleFrequencyHz},
+        {"zoMiddle", ComplexJson(m.zoMiddle)},
+        {"reflectionUncertainty", m.reflectionUncertainty},
+        {"lossPer100Feet", LossTableJson(m.lossPer100Feet)},
+        {"lossPer100Metres", LossTableJson(m.lossPer100Metres)},
     };
 }
 
 // One point a line, so that a long sweep is never held as one JSON value.
 void WriteJson(const CoaxSweepResult& r, double lengthMetres, TextOutput& out) {
     const CoaxSweepSummary& s = r.summary;
-    const nlohmann::ordered_json summary = {
+    nlohmann::ordered_json summary = {
         {"points", r.points.size()},
         {"firstFrequencyHz", s.firstFrequencyHz},
         {"lastFrequencyHz", s.lastFrequencyHz},
         {"velocityFactor", s.velocityFactor},
         {"interceptDegrees", s.interceptDegrees},
         {"invalidPoints", s.invalidPoints},
+        {"model", ModelJson(r.model)},
     };
+    if (!r.model.Fitted()) summary["modelNote"] = r.model.note;
     out.Put("{\n  \"lengthMetres\": ");
     out.Put(nlohmann::json(lengthMetres).dump());
     out.Put(",\n  \"points\": [\n");
     for (std::size_t i = 0; i < r.points.size(); ++i) {
         out.Put("    ");
-        out.Put(PointJson(r.points[i]).dump());
+        PutPointJson(out, r.points[i]);
         out.Put(i + 1 < r.points.size() ? ",\n" : "\n");
     }
     out.Put("  ],\n  \"summary\": ");
@@ -66,10 +127,73 @@ void WriteJson(const CoaxSweepResult& r, double lengthMetres, TextOutput& out) {
     out.Put("\n}\n");
 }
 
-void WriteTable(const CoaxSweepResult& r, TextOutput& out) {
-    constexpr std::array<std::string_view, 8> titles = {
-        "Frequency MHz", "Zo re",           "Zo im",   "Zo |Z|",
-        "Zo angle",      "Velocity factor", "Loss dB", "Half turns"};
+// Six significant digits, for the terms of the laws: "0.0412", "1.2e-05".
+std::string Significant(double value) {
+    char text[32];
+    const char* const end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
+    return std::string(text, static_cast<std::size_t>(end - text));
+}
+
+std::string Fixed(double value, int decimals) {
+    Cell cell;
+    cell.SetFixed(value, decimals);
+    return std::string(cell.Text());
+}
+
+std::string ComplexText(const Impedance& z, int decimals) {
+    Cell real;
+    Cell imaginary;
+    real.SetFixed(z.real(), decimals);
+    imaginary.SetFixed(std::fabs(z.imag()), decimals);
+    return std::string(real.Text()) + (std::signbit(z.imag()) ? " - j" : " + j") +
+           std::string(imaginary.Text());
+}
+
+std::string PolarText(const Impedance& z) {
+    Cell magnitude;
+    Cell angle;
+    magnitude.SetFixed(std::abs(z), 2);
+    angle.SetFixed(AngleDegrees(z), 2);
+    return std::string(magnitude.Text()) + " ohms at " + std::string(angle.Text()) + " degrees";
+}
+
+void WriteModel(const CableModel& m, double lengthMetres, TextOutput& out) {
+    out.Put('\n');
+    if (!m.Fitted()) {
+        std::string note = m.note;
+        note.front() = static_cast<char>(note.front() - 'a' + 'A');
+        out.Put(note + "\n");
+        return;
+    }
+    out.Put(
+        "Cable model, each point weighted by 1 / (its Zo uncertainty)^2 for a reflection "
+        "uncertainty of " +
+        Significant(m.reflectionUncertainty) + ":\n");
+    out.Put("  Loss of the " + Significant(lengthMetres) + " m measured: " +
+            Significant(m.lossSqrtDb) + " dB x sqrt(f / 1 MHz) + " + Significant(m.lossLinearDb) +
+            " dB x (f / 1 MHz); weighted RMS residual " + Fixed(m.lossRmsResidualDb, 4) + " dB\n");
+    out.Put("  Zo: (" + ComplexText(m.zoHighFrequency, 3) + ") + (" + ComplexText(m.zoSkin, 3) +
+            ") / sqrt(f / 1 MHz) ohms; weighted RMS residual " + Fixed(m.zoRmsResidualOhms, 3) +
+            " ohms\n");
+    out.Put("  Zo at high frequency: " + PolarText(m.zoHighFrequency) + "\n");
+    out.Put("  Zo at " + MegahertzText(m.middleFrequencyHz) + ": " + PolarText(m.zoMiddle) + "\n");
+    out.Put('\n');
+    constexpr std::array<std::string_view, 3> titles = {"Frequency MHz", "Loss dB/100 ft",
+                                                        "Loss dB/100 m"};
+    std::vector<std::size_t> rows(m.lossPer100Feet.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = i;
+    WriteAlignedTable(out, titles, rows, [&m](std::size_t i, auto& cells) {
+        cells[0].SetFixed(m.lossPer100Feet[i].frequencyHz / 1e6, 6);
+        cells[1].SetFixed(m.lossPer100Feet[i].lossDb, 3);
+        cells[2].SetFixed(m.lossPer100Metres[i].lossDb, 3);
+    });
+}
+
+void WriteTable(const CoaxSweepResult& r, double lengthMetres, TextOutput& out) {
+    constexpr std::array<std::string_view, 11> titles = {
+        "Frequency MHz", "Zo re",      "Zo im",     "Zo |Z|",   "Zo angle",   "Velocity factor",
+        "Loss dB",       "Half turns", "dB/100 ft", "dB/100 m", "Zo +/- ohms"};
     WriteAlignedTable(out, titles, r.points, [](const CoaxSweepPoint& p, auto& cells) {
         cells[0].SetFixed(p.frequencyHz / 1e6, 6);
         cells[1].SetFixed(p.zo.real(), 2);
@@ -83,6 +207,9 @@ void WriteTable(const CoaxSweepResult& r, TextOutput& out) {
         }
         cells[6].SetFixed(p.lossDb, 3);
         cells[7].SetInteger(p.halfTurns);
+        cells[8].SetFixed(p.lossDbPer100Feet, 3);
+        cells[9].SetFixed(p.lossDbPer100Metres, 3);
+        cells[10].SetFixed(p.zoUncertaintyOhms, 3);
     });
     Cell factor;
     factor.SetFixed(r.summary.velocityFactor, 4);
@@ -93,6 +220,7 @@ void WriteTable(const CoaxSweepResult& r, TextOutput& out) {
     out.Put("Velocity factor from the slope of the electrical length: ");
     out.Put(factor.Text());
     out.Put('\n');
+    WriteModel(r.model, lengthMetres, out);
 }
 
 }  // namespace
@@ -121,6 +249,10 @@ void AddCoaxSweepOptions(CLI::App& command, CoaxSweepOptions& options) {
     CLI::Option* json = command.add_flag(
         "--json", options.json, "print the length, the points and a summary as one JSON object");
     csv->excludes(json);
+    AddNumberOption(command, "reflection-uncertainty", options.reflectionUncertainty,
+                    "uncertainty of each measured reflection coefficient, above 0 and below 1, "
+                    "for the uncertainty of Zo and the weights of the cable model")
+        ->type_name("U");
 }
 
 int RunCoaxSweep(const CoaxSweepOptions& options, std::FILE* out, std::FILE* err) {
@@ -133,8 +265,8 @@ int RunCoaxSweep(const CoaxSweepOptions& options, std::FILE* out, std::FILE* err
     const double lengthMetres = std::isnan(options.lengthFeet)
                                     ? options.lengthMetres
                                     : options.lengthFeet * kMetresPerFootExact;
-    const CoaxSweepResult r =
-        CharacteriseCoaxSweep(ViewOf(sweeps[0]), ViewOf(sweeps[1]), lengthMetres);
+    const CoaxSweepResult r = CharacteriseCoaxSweep(ViewOf(sweeps[0]), ViewOf(sweeps[1]),
+                                                    lengthMetres, options.reflectionUncertainty);
     if (!r.error.empty()) {
         return Refuse(err, r.error);
     }
@@ -145,10 +277,13 @@ int RunCoaxSweep(const CoaxSweepOptions& options, std::FILE* out, std::FILE* err
     } else if (options.json) {
         WriteJson(r, lengthMetres, text);
     } else {
-        WriteTable(r, text);
+        WriteTable(r, lengthMetres, text);
     }
     if (!FinishOutput(text, err)) {
         return kRefused;
+    }
+    if (options.csv && !r.model.Fitted()) {
+        std::fprintf(err, "%s\n", r.model.note.c_str());
     }
     if (r.summary.invalidPoints > 0) {
         std::size_t first = 0;

@@ -11,6 +11,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "calc/cable_model.h"
+
 namespace quil::cli {
 
 struct CoaxSweepOptions {
@@ -19,6 +21,7 @@ struct CoaxSweepOptions {
     // Exactly one is given; the other stays not a number.
     double lengthFeet = std::numeric_limits<double>::quiet_NaN();
     double lengthMetres = std::numeric_limits<double>::quiet_NaN();
+    double reflectionUncertainty = kDefaultReflectionUncertainty;
     bool csv = false;
     bool json = false;
 };

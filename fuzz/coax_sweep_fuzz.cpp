@@ -4,7 +4,9 @@
 // has the single point's Zo and loss, a theta in (0, 180), finite electrical
 // length and velocity factor, half turns that change from one point to the
 // next exactly as the followed theta steps to the nearest half turn, and the
-// flag set exactly when the factor is above 1.
+// flag set exactly when the factor is above 1 or not above 0. The cable
+// model's terms are finite and not negative, or there is no model and a
+// note.
 //
 // Input: a byte of choices, a byte for the number of points (modulo 66), the
 // length in metres, then the frequencies and the impedances, each number as
@@ -35,6 +37,8 @@ bool SameBits(double a, double b) {
 bool SameBits(const Impedance& a, const Impedance& b) {
     return SameBits(a.real(), b.real()) && SameBits(a.imag(), b.imag());
 }
+
+bool Finite(const Impedance& z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
 
 Impedance TakeImpedance(FuzzInput& input) {
     const double real = input.TakeDouble();
@@ -73,13 +77,39 @@ void Check(const quil::CoaxSweepResult& r, const std::vector<double>& hz,
                          StepTurns(r.points[i - 1].thetaDegrees, p.thetaDegrees)) {
             __builtin_trap();
         }
-        if (p.velocityFactorInvalid != (p.velocityFactor > 1.0)) __builtin_trap();
+        if (p.velocityFactorInvalid != !(p.velocityFactor > 0.0 && p.velocityFactor <= 1.0)) {
+            __builtin_trap();
+        }
         invalid += p.velocityFactorInvalid ? 1 : 0;
     }
     if (r.summary.invalidPoints != invalid) __builtin_trap();
     if (!SameBits(r.summary.firstFrequencyHz, hz.front()) ||
         !SameBits(r.summary.lastFrequencyHz, hz.back())) {
         __builtin_trap();
+    }
+    const quil::CableModel& m = r.model;
+    if (!m.Fitted()) {
+        if (!m.lossPer100Feet.empty() || m.lossSqrtDb != 0 || m.lossLinearDb != 0) {
+            __builtin_trap();
+        }
+        return;
+    }
+    if (!(m.lossSqrtDb >= 0 && m.lossLinearDb >= 0 && std::isfinite(m.lossSqrtDb) &&
+          std::isfinite(m.lossLinearDb) && std::isfinite(m.lossRmsResidualDb))) {
+        __builtin_trap();
+    }
+    if (!Finite(m.zoHighFrequency) || !Finite(m.zoSkin) || !Finite(m.zoMiddle) ||
+        !std::isfinite(m.zoRmsResidualOhms)) {
+        __builtin_trap();
+    }
+    if (m.lossPer100Feet.size() < 2 || m.lossPer100Feet.size() != m.lossPer100Metres.size()) {
+        __builtin_trap();
+    }
+    for (std::size_t i = 0; i < m.lossPer100Feet.size(); ++i) {
+        if (!std::isfinite(m.lossPer100Feet[i].lossDb) ||
+            !std::isfinite(m.lossPer100Metres[i].lossDb)) {
+            __builtin_trap();
+        }
     }
 }
 

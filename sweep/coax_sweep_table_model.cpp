@@ -17,9 +17,17 @@ struct ColumnInfo {
 };
 
 constexpr ColumnInfo kColumnInfo[CoaxSweepTableModel::kColumns] = {
-    {"Frequency (MHz)", 6}, {"Zo real (\u03a9)", 2},  {"Zo imaginary (\u03a9)", 2},
-    {"|Zo| (\u03a9)", 2},   {"Zo angle (\u00b0)", 2}, {"Velocity factor", 4},
-    {"Loss (dB)", 3},       {"Half turns", -1},
+    {"Frequency (MHz)", 6},
+    {"Zo real (\u03a9)", 2},
+    {"Zo imaginary (\u03a9)", 2},
+    {"|Zo| (\u03a9)", 2},
+    {"Zo angle (\u00b0)", 2},
+    {"Velocity factor", 4},
+    {"Loss (dB)", 3},
+    {"Half turns", -1},
+    {"Loss (dB/100 ft)", 3},
+    {"Loss (dB/100 m)", 3},
+    {"Zo uncertainty (\u03a9)", 3},
 };
 
 // With that many decimals, or in the shortest form when that is too long;
@@ -44,6 +52,12 @@ double Value(const CoaxSweepPoint& p, int column) {
             return AngleDegrees(p.zo);
         case CoaxSweepTableModel::kVelocityFactor:
             return p.velocityFactor;
+        case CoaxSweepTableModel::kLossPer100Feet:
+            return p.lossDbPer100Feet;
+        case CoaxSweepTableModel::kLossPer100Metres:
+            return p.lossDbPer100Metres;
+        case CoaxSweepTableModel::kZoUncertainty:
+            return p.zoUncertaintyOhms;
         default:
             return p.lossDb;
     }

@@ -28,6 +28,9 @@ public:
         kVelocityFactor,
         kLoss,
         kHalfTurns,
+        kLossPer100Feet,
+        kLossPer100Metres,
+        kZoUncertainty,
         kColumns
     };
 

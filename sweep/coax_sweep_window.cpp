@@ -67,25 +67,28 @@ QString Sentence(const std::string& message) {
     return text;
 }
 
-// The summary of a sweep: its span, the velocity factor from the slope, Zo at
-// the point nearest the middle frequency and the loss at both ends.
+// The summary of a sweep: its span, the velocity factor from the slope, the
+// cable model's Zo at the middle frequency and at high frequency (or why
+// there is no model) and the loss at both ends.
 QString SummaryText(const CoaxSweepResult& r) {
     const CoaxSweepSummary& s = r.summary;
-    const double middle = (s.firstFrequencyHz + s.lastFrequencyHz) / 2;
-    const auto nearest =
-        std::min_element(r.points.begin(), r.points.end(), [middle](const auto& a, const auto& b) {
-            return std::abs(a.frequencyHz - middle) < std::abs(b.frequencyHz - middle);
-        });
+    const CableModel& m = r.model;
+    const QString zo =
+        m.Fitted()
+            ? QStringLiteral(
+                  "Zo at %1: %2 \u03a9 /_ %3\u00b0, at high frequency %4 \u03a9 /_ %5\u00b0.")
+                  .arg(Megahertz(m.middleFrequencyHz), Fixed(std::abs(m.zoMiddle), 2),
+                       Fixed(AngleDegrees(m.zoMiddle), 2), Fixed(std::abs(m.zoHighFrequency), 2),
+                       Fixed(AngleDegrees(m.zoHighFrequency), 2))
+            : Sentence(m.note) + QLatin1Char('.');
     const CoaxSweepPoint& first = r.points.front();
     const CoaxSweepPoint& last = r.points.back();
     return QStringLiteral(
-               "%1 points from %2 to %3.   Velocity factor from the slope: %4.   "
-               "Zo at %5: %6 \u03a9 /_ %7\u00b0.   Loss: %8 dB at %2, %9 dB at %3.")
+               "%1 points from %2 to %3.   Velocity factor from the slope: %4.   %5   "
+               "Loss: %6 dB at %2, %7 dB at %3.")
         .arg(r.points.size())
         .arg(Megahertz(s.firstFrequencyHz), Megahertz(s.lastFrequencyHz),
-             Fixed(s.velocityFactor, 4), Megahertz(nearest->frequencyHz),
-             Fixed(std::abs(nearest->zo), 2), Fixed(AngleDegrees(nearest->zo), 2),
-             Fixed(first.lossDb, 3), Fixed(last.lossDb, 3));
+             Fixed(s.velocityFactor, 4), zo, Fixed(first.lossDb, 3), Fixed(last.lossDb, 3));
 }
 
 QString WarningText(const CoaxSweepResult& r) {

@@ -38,10 +38,13 @@ TEST(CoaxSweepRow, HoldsEachNumberInItsShortestTextInTheCsvOrder) {
     p.velocityFactor = 0.6599948238415979;
     p.lossDb = 5.054258195846089;
     p.halfTurns = 44;
+    p.lossDbPer100Feet = 5.054258195846089;
+    p.lossDbPer100Metres = 16.58221192863;
+    p.zoUncertaintyOhms = 1.1039;
     for (const char separator : {',', '\t'}) {
         const std::vector<std::string> fields =
             Fields(CoaxSweepRow(p, separator).Text(), separator);
-        ASSERT_EQ(fields.size(), 8u);
+        ASSERT_EQ(fields.size(), 11u);
         EXPECT_EQ(fields[0], "144.5");
         EXPECT_EQ(Read(fields[1]), p.zo.real());
         EXPECT_EQ(Read(fields[2]), p.zo.imag());
@@ -50,10 +53,13 @@ TEST(CoaxSweepRow, HoldsEachNumberInItsShortestTextInTheCsvOrder) {
         EXPECT_EQ(fields[5], "0.6599948238415979");
         EXPECT_EQ(fields[6], "5.054258195846089");
         EXPECT_EQ(fields[7], "44");
+        EXPECT_EQ(fields[8], "5.054258195846089");
+        EXPECT_EQ(fields[9], "16.58221192863");
+        EXPECT_EQ(fields[10], "1.1039");
     }
     EXPECT_EQ(std::string(quil::kCoaxSweepCsvHeader),
               "frequency_mhz,zo_real,zo_imag,zo_magnitude,zo_angle_deg,velocity_factor,loss_db,"
-              "half_turns\n");
+              "half_turns,loss_db_per_100ft,loss_db_per_100m,zo_uncertainty_ohms\n");
 }
 
 // The longest texts every field can have fit the row, and what is not a
@@ -66,19 +72,24 @@ TEST(CoaxSweepRow, HoldsTheLongestNumbersAndTheNonFiniteOnes) {
     extreme.velocityFactor = longest;
     extreme.lossDb = longest;
     extreme.halfTurns = std::numeric_limits<std::int64_t>::min();
+    extreme.lossDbPer100Feet = longest;
+    extreme.lossDbPer100Metres = longest;
+    extreme.zoUncertaintyOhms = longest;
     const CoaxSweepRow row(extreme, ',');
     const std::vector<std::string> fields = Fields(row.Text(), ',');
-    ASSERT_EQ(fields.size(), 8u);
+    ASSERT_EQ(fields.size(), 11u);
     EXPECT_EQ(fields[1], "-2.2250738585072014e-308");
     EXPECT_EQ(fields[2], "-2.2250738585072014e-308");
     EXPECT_EQ(fields[7], "-9223372036854775808");
+    EXPECT_EQ(fields[10], "-2.2250738585072014e-308");
     EXPECT_EQ(Read(fields[0]), longest / 1e6);
 
     CoaxSweepPoint odd;
     odd.frequencyHz = std::numeric_limits<double>::infinity();
     odd.zo = {std::numeric_limits<double>::quiet_NaN(), 0};
     odd.lossDb = -std::numeric_limits<double>::infinity();
-    EXPECT_EQ(CoaxSweepRow(odd, ',').Text(), "inf,nan,0,nan,nan,0,-inf,0\n");
+    odd.zoUncertaintyOhms = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(CoaxSweepRow(odd, ',').Text(), "inf,nan,0,nan,nan,0,-inf,0,0,0,inf\n");
 }
 
 }  // namespace

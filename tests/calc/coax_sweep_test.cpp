@@ -211,6 +211,35 @@ TEST(CharacteriseCoaxSweep, FlagsExactlyThePointsFasterThanLight) {
     EXPECT_LT(flagged, r.points.size());
 }
 
+// A reflection uncertainty is a share of a reflection coefficient's modulus.
+TEST(CharacteriseCoaxSweep, RefusesAReflectionUncertaintyOutsideZeroToOne) {
+    const Measured good = Measure(SolidPolyethylene(kHundredFeet), 1e6, 1e6, 10);
+    for (const double u : {0.0, -0.01, 1.0, 2.0, std::numeric_limits<double>::quiet_NaN()}) {
+        const CoaxSweepResult r = quil::CharacteriseCoaxSweep(
+            {good.frequencyHz, good.shorted}, {good.frequencyHz, good.open}, kHundredFeet, u);
+        EXPECT_EQ(r.error, "the reflection uncertainty must be above 0 and below 1") << u;
+        EXPECT_TRUE(r.points.empty());
+    }
+    EXPECT_EQ(good.Characterise(kHundredFeet).model.reflectionUncertainty, 0.01);
+}
+
+// Readings conjugated run the electrical length backwards: the slope is
+// negative and so is every velocity factor, which is flagged as one above 1
+// is.
+TEST(CharacteriseCoaxSweep, FlagsVelocityFactorsOfZeroOrBelow) {
+    Measured m = Measure(SolidPolyethylene(kHundredFeet), 1e6, 0.5e6, 40);
+    for (Impedance& z : m.shorted) z = std::conj(z);
+    for (Impedance& z : m.open) z = std::conj(z);
+    const CoaxSweepResult r = m.Characterise(kHundredFeet);
+    ASSERT_EQ(r.error, "");
+    EXPECT_LT(r.summary.velocityFactor, 0);
+    for (const CoaxSweepPoint& p : r.points) {
+        EXPECT_LE(p.velocityFactor, 0) << p.frequencyHz;
+        EXPECT_TRUE(p.velocityFactorInvalid) << p.frequencyHz;
+    }
+    EXPECT_EQ(r.summary.invalidPoints, r.points.size());
+}
+
 struct Refusal {
     const char* name;
     Measured shortSweep;
@@ -281,6 +310,8 @@ TEST(CharacteriseCoaxSweep, RefusesTheseSweeps) {
          "Zoc = nan - j1 ohms"},
         {"too far from zero frequency to follow back", huge, huge, 1e-300,
          "the electrical length cannot be followed back to zero frequency"},
+        {"the same readings in both", good, changed([](Measured& m) { m.open = m.shorted; }),
+         kHundredFeet, "the short- and open-circuit files hold the same readings"},
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.name);

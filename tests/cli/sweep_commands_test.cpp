@@ -181,8 +181,7 @@ quil::CoaxSweepResult ExampleResult(double lengthMetres) {
     const quil::TouchstoneResult shorted = quil::ReadTouchstoneFile(kExampleShort);
     const quil::TouchstoneResult open = quil::ReadTouchstoneFile(kExampleOpen);
     EXPECT_EQ(shorted.error + open.error, "");
-    return quil::CharacteriseCoaxSweep({shorted.sweep.frequencyHz, shorted.sweep.impedance},
-                                       {open.sweep.frequencyHz, open.sweep.impedance},
+    return quil::CharacteriseCoaxSweep(quil::ViewOf(shorted.sweep), quil::ViewOf(open.sweep),
                                        lengthMetres);
 }
 
@@ -204,7 +203,7 @@ TEST(CoaxSweepCommand, CsvHasTheHeaderAndOneRowOfShortestNumbersPerPoint) {
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0],
               "frequency_mhz,zo_real,zo_imag,zo_magnitude,zo_angle_deg,velocity_factor,loss_db,"
-              "half_turns");
+              "half_turns,loss_db_per_100ft,loss_db_per_100m,zo_uncertainty_ohms");
     const quil::CoaxSweepResult r = ExampleResult(30.48);
     ASSERT_EQ(r.points.size(), 9u);
     for (std::size_t i = 0; i < r.points.size(); ++i) {
@@ -217,11 +216,13 @@ TEST(CoaxSweepCommand, CsvHasTheHeaderAndOneRowOfShortestNumbersPerPoint) {
             Shortest(std::arg(p.zo) * quil::kDegreesPerRadian),
             Shortest(p.velocityFactor),
             Shortest(p.lossDb),
-            std::to_string(p.halfTurns)};
+            std::to_string(p.halfTurns),
+            Shortest(p.lossDbPer100Feet),
+            Shortest(p.lossDbPer100Metres),
+            Shortest(p.zoUncertaintyOhms)};
         EXPECT_EQ(Split(lines[i + 1], ','), expected) << lines[i + 1];
     }
     EXPECT_EQ(lines[1].substr(0, 4), "144,");
-    EXPECT_EQ(lines[1].substr(lines[1].size() - 3), ",44");
 }
 
 TEST(CoaxSweepCommand, JsonHoldsTheLengthThePointsAndASummary) {
@@ -245,6 +246,9 @@ TEST(CoaxSweepCommand, JsonHoldsTheLengthThePointsAndASummary) {
         EXPECT_EQ(point["electricalLengthDegrees"].get<double>(), p.electricalLengthDegrees);
         EXPECT_EQ(point["velocityFactor"].get<double>(), p.velocityFactor);
         EXPECT_EQ(point["velocityFactorInvalid"].get<bool>(), false);
+        EXPECT_EQ(point["lossDbPer100Feet"].get<double>(), p.lossDbPer100Feet);
+        EXPECT_EQ(point["lossDbPer100Metres"].get<double>(), p.lossDbPer100Metres);
+        EXPECT_EQ(point["zoUncertaintyOhms"].get<double>(), p.zoUncertaintyOhms);
     }
     const auto& summary = json["summary"];
     EXPECT_EQ(summary["points"].get<std::size_t>(), 9u);
@@ -254,6 +258,75 @@ TEST(CoaxSweepCommand, JsonHoldsTheLengthThePointsAndASummary) {
     EXPECT_NEAR(summary["velocityFactor"].get<double>(), 0.66, 1e-4);
     EXPECT_EQ(summary["interceptDegrees"].get<double>(), r.summary.interceptDegrees);
     EXPECT_EQ(summary["invalidPoints"].get<std::size_t>(), 0u);
+
+    const quil::CableModel& m = r.model;
+    ASSERT_TRUE(m.Fitted()) << m.note;
+    const auto& model = summary["model"];
+    EXPECT_EQ(model["lossSqrtDb"].get<double>(), m.lossSqrtDb);
+    EXPECT_EQ(model["lossLinearDb"].get<double>(), m.lossLinearDb);
+    EXPECT_EQ(model["lossRmsResidualDb"].get<double>(), m.lossRmsResidualDb);
+    EXPECT_EQ(model["zoHighFrequency"]["real"].get<double>(), m.zoHighFrequency.real());
+    EXPECT_EQ(model["zoHighFrequency"]["imaginary"].get<double>(), m.zoHighFrequency.imag());
+    EXPECT_EQ(model["zoSkin"]["real"].get<double>(), m.zoSkin.real());
+    EXPECT_EQ(model["zoSkin"]["imaginary"].get<double>(), m.zoSkin.imag());
+    EXPECT_EQ(model["zoRmsResidualOhms"].get<double>(), m.zoRmsResidualOhms);
+    EXPECT_EQ(model["middleFrequencyHz"].get<double>(), 146e6);
+    EXPECT_EQ(model["zoMiddle"]["real"].get<double>(), m.zoMiddle.real());
+    EXPECT_EQ(model["reflectionUncertainty"].get<double>(), 0.01);
+    for (const auto& [name, table] : {std::pair{"lossPer100Feet", &m.lossPer100Feet},
+                                      std::pair{"lossPer100Metres", &m.lossPer100Metres}}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(model[name].size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(model[name][i]["frequencyHz"].get<double>(), (*table)[i].frequencyHz);
+            EXPECT_EQ(model[name][i]["lossDb"].get<double>(), (*table)[i].lossDb);
+        }
+    }
+    EXPECT_FALSE(summary.contains("modelNote"));
+}
+
+// The reflection uncertainty given is the one each point's Zo uncertainty
+// and the model's weights are taken for.
+TEST(CoaxSweepCommand, TakesTheReflectionUncertaintyGiven) {
+    const Outcome run = QuilCalc(kExampleArguments + " --reflection-uncertainty 0.002 --json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    const quil::TouchstoneResult shorted = quil::ReadTouchstoneFile(kExampleShort);
+    const quil::TouchstoneResult open = quil::ReadTouchstoneFile(kExampleOpen);
+    const quil::CoaxSweepResult r = quil::CharacteriseCoaxSweep(
+        quil::ViewOf(shorted.sweep), quil::ViewOf(open.sweep), 30.48, 0.002);
+    const quil::CoaxSweepResult byDefault = ExampleResult(30.48);
+    ASSERT_EQ(json["points"].size(), r.points.size());
+    for (std::size_t i = 0; i < r.points.size(); ++i) {
+        const double u = json["points"][i]["zoUncertaintyOhms"].get<double>();
+        EXPECT_EQ(u, r.points[i].zoUncertaintyOhms);
+        EXPECT_NEAR(u, byDefault.points[i].zoUncertaintyOhms / 5, 1e-12);
+    }
+    EXPECT_EQ(json["summary"]["model"]["reflectionUncertainty"].get<double>(), 0.002);
+}
+
+// Two points are too few for the cable model: a note, in each output, and
+// the points all the same.
+TEST(CoaxSweepCommand, SaysWhyThereIsNoCableModel) {
+    const TempFile shorted("short.s1p", "# MHz Z RI R 50\n144 1 2\n145 1 3\n");
+    const TempFile open("open.s1p", "# MHz Z RI R 50\n144 900 -2500\n145 800 -2400\n");
+    const std::string files =
+        "coax-sweep --short " + shorted.Path() + " --open " + open.Path() + " --lengthMetres 1";
+    const std::string note =
+        "no cable model: fewer than 3 points have a finite loss, Zo and uncertainty";
+    const Outcome table = QuilCalc(files);
+    EXPECT_NE(table.out.find("\n\nNo cable model: fewer than 3 points"), std::string::npos)
+        << table.out;
+    const Outcome json = QuilCalc(files + " --json");
+    const auto summary = nlohmann::json::parse(json.out)["summary"];
+    EXPECT_TRUE(summary["model"].is_null());
+    EXPECT_EQ(summary["modelNote"].get<std::string>(), note);
+    const Outcome csv = QuilCalc(files + " --csv");
+    EXPECT_EQ(Split(csv.out, '\n').size(), 3u);
+    for (const Outcome* run : {&table, &json, &csv}) {
+        EXPECT_NE(run->status, 2) << run->err;
+    }
+    EXPECT_EQ(csv.err.substr(0, note.size() + 1), note + "\n");
 }
 
 // The table of the README's example.
@@ -263,19 +336,42 @@ TEST(CoaxSweepCommand, PrintsATableForATerminal) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(
         run.out,
-        "Frequency MHz  Zo re  Zo im  Zo |Z|  Zo angle  Velocity factor  Loss dB  Half turns\n"
-        "   144.000000  50.00  -0.20   50.00     -0.23           0.6600    5.045          44\n"
-        "   144.500000  50.00  -0.20   50.00     -0.23           0.6600    5.054          44\n"
-        "   145.000000  50.00  -0.20   50.00     -0.23           0.6600    5.063          44\n"
-        "   145.500000  50.00  -0.20   50.00     -0.23           0.6600    5.072          44\n"
-        "   146.000000  50.00  -0.20   50.00     -0.23           0.6600    5.081          44\n"
-        "   146.500000  50.00  -0.20   50.00     -0.23           0.6600    5.090          45\n"
-        "   147.000000  50.00  -0.20   50.00     -0.22           0.6600    5.099          45\n"
-        "   147.500000  50.00  -0.20   50.00     -0.22           0.6600    5.108          45\n"
-        "   148.000000  50.00  -0.20   50.00     -0.22           0.6600    5.117          45\n"
+        "Frequency MHz  Zo re  Zo im  Zo |Z|  Zo angle  Velocity factor  Loss dB  Half turns  "
+        "dB/100 ft  dB/100 m  Zo +/- ohms\n"
+        "   144.000000  50.00  -0.20   50.00     -0.23           0.6600    5.045          44  "
+        "    5.045    16.553        0.984\n"
+        "   144.500000  50.00  -0.20   50.00     -0.23           0.6600    5.054          44  "
+        "    5.054    16.582        1.104\n"
+        "   145.000000  50.00  -0.20   50.00     -0.23           0.6600    5.063          44  "
+        "    5.063    16.612        0.945\n"
+        "   145.500000  50.00  -0.20   50.00     -0.23           0.6600    5.072          44  "
+        "    5.072    16.641        0.946\n"
+        "   146.000000  50.00  -0.20   50.00     -0.23           0.6600    5.081          44  "
+        "    5.081    16.670        1.103\n"
+        "   146.500000  50.00  -0.20   50.00     -0.23           0.6600    5.090          45  "
+        "    5.090    16.699        0.983\n"
+        "   147.000000  50.00  -0.20   50.00     -0.22           0.6600    5.099          45  "
+        "    5.099    16.729        0.922\n"
+        "   147.500000  50.00  -0.20   50.00     -0.22           0.6600    5.108          45  "
+        "    5.108    16.758        1.076\n"
+        "   148.000000  50.00  -0.20   50.00     -0.22           0.6600    5.117          45  "
+        "    5.117    16.787        1.028\n"
         "\n"
         "9 points from 144 MHz to 148 MHz\n"
-        "Velocity factor from the slope of the electrical length: 0.6600\n");
+        "Velocity factor from the slope of the electrical length: 0.6600\n"
+        "\n"
+        "Cable model, each point weighted by 1 / (its Zo uncertainty)^2 for a reflection "
+        "uncertainty of 0.01:\n"
+        "  Loss of the 30.48 m measured: 0.410346 dB x sqrt(f / 1 MHz) + 0.000841254 dB x "
+        "(f / 1 MHz); weighted RMS residual 0.0000 dB\n"
+        "  Zo: (50.000 + j0.005) + (0.010 - j2.440) / sqrt(f / 1 MHz) ohms; weighted RMS "
+        "residual 0.000 ohms\n"
+        "  Zo at high frequency: 50.00 ohms at 0.01 degrees\n"
+        "  Zo at 146 MHz: 50.00 ohms at -0.23 degrees\n"
+        "\n"
+        "Frequency MHz  Loss dB/100 ft  Loss dB/100 m\n"
+        "   144.000000           5.045         16.553\n"
+        "   148.000000           5.117         16.787\n");
 }
 
 // Said to be 160 ft, the cable would be faster than light at every point.
@@ -291,6 +387,24 @@ TEST(CoaxSweepCommand, PrintsButFailsWhenAVelocityFactorIsAboveOne) {
                                  " --lengthMetres 48.768 --csv");
     EXPECT_EQ(csv.status, 1);
     EXPECT_EQ(Split(csv.out, '\n').size(), 10u);
+}
+
+// Readings conjugated run the electrical length backwards, to velocity
+// factors below 0, which are flagged as those above 1 are.
+TEST(CoaxSweepCommand, PrintsButFailsWhenAVelocityFactorIsNotAboveZero) {
+    const quil::test::RlgcLine line = quil::test::Cable(50, 0.66, 30.48, 0.155, 2e-4);
+    Sweep sweep = Measure(line, 1e6, 0.5e6, 20);
+    for (Impedance& z : sweep.shorted) z = std::conj(z);
+    for (Impedance& z : sweep.open) z = std::conj(z);
+    const TempFile shorted("short.s1p", TouchstoneText(kLayouts[6], sweep.hz, sweep.shorted));
+    const TempFile open("open.s1p", TouchstoneText(kLayouts[6], sweep.hz, sweep.open));
+    const Outcome run = QuilCalc("coax-sweep --short " + shorted.Path() + " --open " + open.Path() +
+                                 " --lengthMetres 30.48");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(
+        run.err,
+        "Error -  A value of VF > 1.0 is impossible! (20 of 20 points, the first at 1 MHz)\n");
+    EXPECT_NE(run.out.find("Invalid"), std::string::npos) << run.out;
 }
 
 struct Refusal {
@@ -336,6 +450,15 @@ TEST(CoaxSweepCommand, RefusesWithAMessageAndNothingOnStandardOutput) {
          "--csv excludes --json"},
         {"no open file", "coax-sweep --short " + kExampleShort + " --lengthFeet 100",
          "--open is required"},
+        {"the same file twice",
+         "coax-sweep --short " + kExampleShort + " --open " + kExampleShort + " --lengthFeet 100",
+         "the short- and open-circuit files hold the same readings\n"},
+        {"reflection uncertainty of 1",
+         "coax-sweep" + both + " --lengthFeet 100 --reflection-uncertainty 1",
+         "the reflection uncertainty must be above 0 and below 1\n"},
+        {"reflection uncertainty of 0",
+         "coax-sweep" + both + " --lengthFeet 100 --reflection-uncertainty 0",
+         "the reflection uncertainty must be above 0 and below 1\n"},
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
@@ -361,8 +484,9 @@ TEST(CoaxSweepCommand, SaysSoWhenTheResultsCannotBeWritten) {
 TEST(CoaxSweepCommand, HelpNamesTheOptions) {
     const Outcome run = QuilCalc("coax-sweep --help");
     EXPECT_EQ(run.status, 0);
-    for (const char* text : {"--short FILE", "--open FILE", "--lengthFeet FEET",
-                             "--lengthMetres METRES", "--csv", "--json"}) {
+    for (const char* text :
+         {"--short FILE", "--open FILE", "--lengthFeet FEET", "--lengthMetres METRES", "--csv",
+          "--json", "--reflection-uncertainty U"}) {
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
     }
 }

@@ -65,6 +65,11 @@ xdotool key ctrl+a
 xdotool type --delay 10 "$exported"
 xdotool key Return
 wait_gone "Export CSV" || give_up "Enter did not accept the name in the Export CSV dialog"
+# The file is written once the dialog has closed, which the screen may show first.
+for _ in $(seq 100); do
+    [ -f "$exported" ] && break
+    sleep 0.1
+done
 "$quil_calc" coax-sweep --short "$short" --open "$open" --lengthFeet 100 --csv >"$work/calc.csv" ||
     fail "quil-calc coax-sweep failed"
 if [ ! -f "$exported" ]; then

@@ -3,7 +3,8 @@
 // velocity factor and loss vary with frequency as a real cable's do: per metre
 // a series resistance r0 + r1 sqrt(f / 1 MHz) (the second term skin effect),
 // an inductance, a shunt conductance g0 + g1 f (dielectric loss) and a
-// capacitance. Its input impedances with the far end short-circuited and open
+// capacitance; the skin resistance may come with an equal reactance, as in a
+// real conductor, R (1 + j). Its input impedances with the far end short-circuited and open
 // come from the telegrapher's equations, Zo tanh(gamma l) and Zo coth(gamma l),
 // so a characterisation of them can be checked against what made them.
 
@@ -23,10 +24,12 @@ struct RlgcLine {
     double g1 = 0;           // siemens per metre and hertz
     double capacitance = 0;  // farads per metre
     double lengthMetres = 0;
+    bool skinReactance = false;  // the skin resistance's equal reactance
 
     std::complex<double> SeriesImpedance(double hz) const {
         const double omega = 2 * std::numbers::pi * hz;
-        return {r0 + r1 * std::sqrt(hz / 1e6), omega * inductance};
+        const double skin = r1 * std::sqrt(hz / 1e6);
+        return {r0 + skin, omega * inductance + (skinReactance ? skin : 0.0)};
     }
     std::complex<double> ShuntAdmittance(double hz) const {
         const double omega = 2 * std::numbers::pi * hz;

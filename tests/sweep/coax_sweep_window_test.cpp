@@ -90,8 +90,7 @@ quil::CoaxSweepResult Characterise(const SweepPair& pair, double lengthMetres) {
     const quil::TouchstoneResult shorted = quil::ReadTouchstoneFile(pair.shortPath.toStdString());
     const quil::TouchstoneResult open = quil::ReadTouchstoneFile(pair.openPath.toStdString());
     EXPECT_EQ(shorted.error + open.error, "");
-    return quil::CharacteriseCoaxSweep({shorted.sweep.frequencyHz, shorted.sweep.impedance},
-                                       {open.sweep.frequencyHz, open.sweep.impedance},
+    return quil::CharacteriseCoaxSweep(quil::ViewOf(shorted.sweep), quil::ViewOf(open.sweep),
                                        lengthMetres);
 }
 
@@ -257,7 +256,7 @@ TEST_F(CoaxSweepWindowTest, TheInputsAreNamedForAScreenReaderAndComputeIsTheDefa
     QAccessibleTableInterface* cells = table->tableInterface();
     ASSERT_NE(cells, nullptr);
     EXPECT_EQ(cells->rowCount(), 9);
-    EXPECT_EQ(cells->columnCount(), 8);
+    EXPECT_EQ(cells->columnCount(), 11);
     EXPECT_EQ(cells->columnDescription(0), "Frequency (MHz)");
     EXPECT_EQ(cells->columnDescription(5), "Velocity factor");
     QAccessibleInterface* cell = cells->cellAt(0, 0);
@@ -286,15 +285,23 @@ TEST_F(CoaxSweepWindowTest, ComputeShowsEveryPointOfTheCharacterisation) {
             EXPECT_EQ(Cell(row, 5), Fixed(p.velocityFactor, 4));
             EXPECT_EQ(Cell(row, 6), Fixed(p.lossDb, 3));
             EXPECT_EQ(Cell(row, 7), QString::number(p.halfTurns));
+            EXPECT_EQ(Cell(row, 8), Fixed(p.lossDbPer100Feet, 3));
+            EXPECT_EQ(Cell(row, 9), Fixed(p.lossDbPer100Metres, 3));
+            EXPECT_EQ(Cell(row, 10), Fixed(p.zoUncertaintyOhms, 3));
         }
-        const CoaxSweepPoint& middle = expected.points[250];
+        const quil::CableModel& model = expected.model;
+        ASSERT_TRUE(model.Fitted()) << model.note;
         EXPECT_EQ(Label("Summary")->text(),
                   "501 points from 1 MHz to 11 MHz.   Velocity factor from the slope: " +
                       Fixed(expected.summary.velocityFactor, 4) +
-                      ".   Zo at 6 MHz: " + Fixed(std::abs(middle.zo), 2) + " \u03a9 /_ " +
-                      Fixed(std::arg(middle.zo) * quil::kDegreesPerRadian, 2) + "\u00b0.   Loss: " +
-                      Fixed(expected.points.front().lossDb, 3) + " dB at 1 MHz, " +
-                      Fixed(expected.points.back().lossDb, 3) + " dB at 11 MHz.");
+                      ".   Zo at 6 MHz: " + Fixed(std::abs(model.zoMiddle), 2) + " \u03a9 /_ " +
+                      Fixed(std::arg(model.zoMiddle) * quil::kDegreesPerRadian, 2) +
+                      "\u00b0, at high frequency " + Fixed(std::abs(model.zoHighFrequency), 2) +
+                      " \u03a9 /_ " +
+                      Fixed(std::arg(model.zoHighFrequency) * quil::kDegreesPerRadian, 2) +
+                      "\u00b0.   Loss: " + Fixed(expected.points.front().lossDb, 3) +
+                      " dB at 1 MHz, " + Fixed(expected.points.back().lossDb, 3) +
+                      " dB at 11 MHz.");
         EXPECT_FALSE(Label("Warning")->isVisible());
     }
 }
@@ -350,7 +357,8 @@ TEST_F(CoaxSweepWindowTest, CopyGivesTheSelectedRowsOrAllAsTabSeparatedText) {
     const quil::CoaxSweepResult expected = Characterise(m_example, 30.48);
     const QString header =
         "Frequency (MHz)\tZo real (\u03a9)\tZo imaginary (\u03a9)\t|Zo| (\u03a9)\t"
-        "Zo angle (\u00b0)\tVelocity factor\tLoss (dB)\tHalf turns";
+        "Zo angle (\u00b0)\tVelocity factor\tLoss (dB)\tHalf turns\tLoss (dB/100 ft)\t"
+        "Loss (dB/100 m)\tZo uncertainty (\u03a9)";
     const auto check = [&](const std::vector<std::size_t>& rows) {
         const QStringList lines = QApplication::clipboard()->text().split('\n');
         ASSERT_EQ(lines.size(), static_cast<qsizetype>(rows.size()) + 2);
@@ -359,7 +367,7 @@ TEST_F(CoaxSweepWindowTest, CopyGivesTheSelectedRowsOrAllAsTabSeparatedText) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const CoaxSweepPoint& p = expected.points[rows[i]];
             const QStringList cells = lines[static_cast<qsizetype>(i) + 1].split('\t');
-            ASSERT_EQ(cells.size(), 8);
+            ASSERT_EQ(cells.size(), 11);
             EXPECT_EQ(Read(cells[0]), p.frequencyHz / 1e6);
             EXPECT_EQ(Read(cells[1]), p.zo.real());
             EXPECT_EQ(Read(cells[2]), p.zo.imag());
@@ -368,6 +376,9 @@ TEST_F(CoaxSweepWindowTest, CopyGivesTheSelectedRowsOrAllAsTabSeparatedText) {
             EXPECT_EQ(Read(cells[5]), p.velocityFactor);
             EXPECT_EQ(Read(cells[6]), p.lossDb);
             EXPECT_EQ(cells[7], QString::number(p.halfTurns));
+            EXPECT_EQ(Read(cells[8]), p.lossDbPer100Feet);
+            EXPECT_EQ(Read(cells[9]), p.lossDbPer100Metres);
+            EXPECT_EQ(Read(cells[10]), p.zoUncertaintyOhms);
         }
     };
     QTest::mouseClick(Button("Copy"), Qt::LeftButton);
