@@ -1,5 +1,6 @@
 #include "platform/core/archive.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <utility>
 
@@ -7,7 +8,8 @@ namespace {
 
 // Qt's error texts as a sentence: first letter capital, full stop at the end.
 std::string Sentence(QString text) {
-    if (text.isEmpty()) return "Unknown error.";
+    if (text.isEmpty())
+        return QCoreApplication::translate("CArchive", "Unknown error.").toStdString();
     text[0] = text[0].toUpper();
     if (!text.endsWith(u'.')) text += u'.';
     return text.toStdString();

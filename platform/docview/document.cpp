@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -26,25 +27,31 @@ namespace {
 
 // Qt's error texts as a sentence: first letter capital, full stop at the end.
 QString Sentence(QString text) {
-    if (text.isEmpty()) return QStringLiteral("Unknown error.");
+    if (text.isEmpty()) return QCoreApplication::translate("CDocument", "Unknown error.");
     text[0] = text[0].toUpper();
     if (!text.endsWith(u'.')) text += u'.';
     return text;
 }
 
-void ReportFileError(const char* action, const std::string& pathName, const QString& reason) {
-    const QString text = QStringLiteral("Cannot %1 \"%2\".\n\n%3")
-                             .arg(QString::fromLatin1(action), PathToQString(pathName), reason);
+enum class FileAction { Open, Save };
+
+void ReportFileError(FileAction action, const std::string& pathName, const QString& reason) {
+    const QString format =
+        action == FileAction::Open
+            ? QCoreApplication::translate("CDocument", "Cannot open \"%1\".\n\n%2")
+            : QCoreApplication::translate("CDocument", "Cannot save \"%1\".\n\n%2");
+    const QString text = format.arg(PathToQString(pathName), reason);
     AfxMessageBox(text.toStdString(), MB_OK | MB_ICONWARNING);
 }
 
 QString SystemReason(int error) {
-    return error == ENOENT ? QStringLiteral("The file does not exist.")
+    return error == ENOENT ? QCoreApplication::translate("CDocument", "The file does not exist.")
                            : Sentence(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QString TooLarge() {
-    return QStringLiteral("It is larger than %1 bytes, the most a document may hold.")
+    return QCoreApplication::translate("CDocument",
+                                       "It is larger than %1 bytes, the most a document may hold.")
         .arg(CDocument::kMaxFileSize);
 }
 
@@ -63,7 +70,7 @@ bool ReadWithoutWaiting(const std::string& pathName, QByteArray& bytes, QString&
     if (!ok) {
         reason = SystemReason(errno);
     } else if (S_ISDIR(status.st_mode)) {
-        reason = QStringLiteral("It is a folder, not a file.");
+        reason = QCoreApplication::translate("CDocument", "It is a folder, not a file.");
         ok = false;
     } else if (S_ISREG(status.st_mode) && status.st_size > CDocument::kMaxFileSize) {
         reason = TooLarge();
@@ -84,7 +91,8 @@ bool ReadWithoutWaiting(const std::string& pathName, QByteArray& bytes, QString&
             // A writer still holds the pipe, or the device has nothing now:
             // what came so far may be only part of it.
             reason = errno == EAGAIN || errno == EWOULDBLOCK
-                         ? QStringLiteral(
+                         ? QCoreApplication::translate(
+                               "CDocument",
                                "It has not come to its end: it is a pipe or a device "
                                "that is still being written to.")
                          : SystemReason(errno);
@@ -121,7 +129,7 @@ bool CDocument::OnOpenDocument(const std::string& pathName) {
     QByteArray bytes;
     QString reason;
     if (!ReadWithoutWaiting(pathName, bytes, reason)) {
-        ReportFileError("open", pathName, reason);
+        ReportFileError(FileAction::Open, pathName, reason);
         return false;
     }
     QBuffer buffer(&bytes);
@@ -129,7 +137,7 @@ bool CDocument::OnOpenDocument(const std::string& pathName) {
     CArchive ar(buffer, CArchive::load, pathName);
     Serialize(ar);
     if (ar.HasError()) {
-        ReportFileError("open", pathName, ToQString(ar.GetError()));
+        ReportFileError(FileAction::Open, pathName, ToQString(ar.GetError()));
         return false;
     }
     SetModifiedFlag(false);
@@ -139,9 +147,11 @@ bool CDocument::OnOpenDocument(const std::string& pathName) {
 bool CDocument::OnSaveDocument(const std::string& pathName) {
     // Written under a name Qt cannot spell, the data would go to another file.
     if (!QtCanNamePath(pathName)) {
-        ReportFileError("save", pathName,
-                        QStringLiteral("Its name is not UTF-8, and files are saved under UTF-8 "
-                                       "names only. Choose another name with Save As."));
+        ReportFileError(
+            FileAction::Save, pathName,
+            QCoreApplication::translate("CDocument",
+                                        "Its name is not UTF-8, and files are saved under UTF-8 "
+                                        "names only. Choose another name with Save As."));
         return false;
     }
     // The data goes to a temporary file beside the target, which replaces the
@@ -149,24 +159,26 @@ bool CDocument::OnSaveDocument(const std::string& pathName) {
     QSaveFile file(PathToQString(pathName));
     const QFileInfo target(file.fileName());
     if (target.isDir()) {
-        ReportFileError("save", pathName, QStringLiteral("It is a folder, not a file."));
+        ReportFileError(FileAction::Save, pathName,
+                        QCoreApplication::translate("CDocument", "It is a folder, not a file."));
         return false;
     }
     // The save replaces what is there by a new file: a pipe or a device is
     // not the document's to replace.
     if (target.exists() && !target.isFile()) {
-        ReportFileError("save", pathName, QStringLiteral("It is not a regular file."));
+        ReportFileError(FileAction::Save, pathName,
+                        QCoreApplication::translate("CDocument", "It is not a regular file."));
         return false;
     }
     if (!file.open(QIODevice::WriteOnly)) {
-        ReportFileError("save", pathName, Sentence(file.errorString()));
+        ReportFileError(FileAction::Save, pathName, Sentence(file.errorString()));
         return false;
     }
     CArchive ar(file, CArchive::store, pathName);
     Serialize(ar);
     if (ar.HasError()) {
         file.cancelWriting();
-        ReportFileError("save", pathName, ToQString(ar.GetError()));
+        ReportFileError(FileAction::Save, pathName, ToQString(ar.GetError()));
         return false;
     }
     errno = 0;
@@ -177,7 +189,7 @@ bool CDocument::OnSaveDocument(const std::string& pathName) {
         QString reason = file.errorString();
         if (reason == QFile().errorString() && error != 0)
             reason = QString::fromLocal8Bit(std::strerror(error));
-        ReportFileError("save", pathName, Sentence(reason));
+        ReportFileError(FileAction::Save, pathName, Sentence(reason));
         return false;
     }
     SetModifiedFlag(false);
@@ -218,7 +230,9 @@ bool CDocument::DoSave(const std::string& pathName, bool replace) {
 bool CDocument::SaveModified() {
     if (!IsModified()) return true;
     const std::string& name = m_strPathName.empty() ? m_strTitle : m_strPathName;
-    switch (AfxMessageBox("Save changes to " + name + "?", MB_YESNOCANCEL)) {
+    const QString question =
+        QCoreApplication::translate("CDocument", "Save changes to %1?").arg(ToQString(name));
+    switch (AfxMessageBox(question.toStdString(), MB_YESNOCANCEL)) {
         case IDYES:
             return DoFileSave();
         case IDNO:

@@ -1,0 +1,20 @@
+#pragma once
+// Texts in the user's language, through Qt's translation system. The resource
+// tables' texts are marked in res/ with QT_TRANSLATE_NOOP under the context of
+// their kind of table and translated where the platform shows them; the
+// windows above translate their own texts with AfxTranslate, which lupdate
+// reads as it reads QCoreApplication::translate.
+
+#include <string>
+#include <string_view>
+
+// The contexts of the tables' texts.
+namespace TextContext {
+inline constexpr char Dialog[] = "Dialog";  // templates: captions, control texts, accessible names
+inline constexpr char Menu[] = "Menu";
+inline constexpr char String[] = "String";  // the string table: titles, prompts, tool tips
+}  // namespace TextContext
+
+// `sourceText` (UTF-8) as the installed translations give it under `context`;
+// the text itself when none has it.
+std::string AfxTranslate(const char* context, std::string_view sourceText);
