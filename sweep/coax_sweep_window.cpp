@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "base/sentence.h"
 #include "calc/coax_sweep_rows.h"
 #include "calc/impedance_sweep.h"
 #include "calc/number_text.h"
@@ -59,13 +60,6 @@ constexpr std::size_t kWriteBlock = std::size_t{1} << 16;
 QString Fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 QString Megahertz(double hz) { return QString::fromStdString(MegahertzText(hz)); }
-
-// A refusal's message as a sentence.
-QString Sentence(const std::string& message) {
-    QString text = QString::fromStdString(message);
-    if (!text.isEmpty() && text.front().isLower()) text.front() = text.front().toUpper();
-    return text;
-}
 
 // The summary of a sweep: its span, the velocity factor from the slope, Zo at
 // the point nearest the middle frequency and the loss at both ends.
@@ -405,7 +399,7 @@ void CoaxSweepWindow::Finished() {
         EndComputing(QStringLiteral("Stopped."));
     } else if (!outcome.error.empty()) {
         EndComputing(QString());
-        Refuse(Sentence(outcome.error));
+        Refuse(QString::fromStdString(quil::Sentence(outcome.error, quil::FullStop::Keep)));
     } else {
         EndComputing(QString());
         Show(outcome.data);

@@ -1,6 +1,5 @@
 #include "platform/docview/document.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QBuffer>
@@ -14,6 +13,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/read_without_waiting.h"
+#include "base/sentence.h"
 #include "platform/core/archive.h"
 #include "platform/core/file_path.h"
 #include "platform/core/qt_text.h"
@@ -25,12 +26,13 @@
 
 namespace {
 
-// Qt's error texts as a sentence: first letter capital, full stop at the end.
-QString Sentence(QString text) {
+// The most bytes one read takes.
+constexpr std::size_t kReadStep = 65536;
+
+// Qt's and the system's error texts as a sentence.
+QString Sentence(const QString& text) {
     if (text.isEmpty()) return QCoreApplication::translate("CDocument", "Unknown error.");
-    text[0] = text[0].toUpper();
-    if (!text.endsWith(u'.')) text += u'.';
-    return text;
+    return QString::fromStdString(quil::Sentence(text.toStdString()));
 }
 
 enum class FileAction { Open, Save };
@@ -60,7 +62,7 @@ QString TooLarge() {
 // cannot be read whole.
 bool ReadWithoutWaiting(const std::string& pathName, QByteArray& bytes, QString& reason) {
     // By the path's bytes, which need not be UTF-8.
-    const int fd = ::open(pathName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = quil::OpenWithoutWaiting(pathName);
     if (fd < 0) {
         reason = SystemReason(errno);
         return false;
@@ -76,28 +78,31 @@ bool ReadWithoutWaiting(const std::string& pathName, QByteArray& bytes, QString&
         reason = TooLarge();
         ok = false;
     }
-    char chunk[65536];
-    while (ok) {
-        const ssize_t count = ::read(fd, chunk, sizeof chunk);
-        if (count > 0) {
-            bytes.append(chunk, count);
-            if (bytes.size() > CDocument::kMaxFileSize) {
+    if (ok) {
+        const quil::ReadOutcome read = quil::ReadToEnd(
+            fd, S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) : 0,
+            static_cast<std::size_t>(CDocument::kMaxFileSize), kReadStep);
+        switch (read.end) {
+            case quil::ReadEnd::Complete:
+                bytes = QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
+                break;
+            case quil::ReadEnd::TooLarge:
                 reason = TooLarge();
-                ok = false;
-            }
-        } else if (count == 0) {
-            break;
-        } else if (errno != EINTR) {
-            // A writer still holds the pipe, or the device has nothing now:
-            // what came so far may be only part of it.
-            reason = errno == EAGAIN || errno == EWOULDBLOCK
-                         ? QCoreApplication::translate(
-                               "CDocument",
-                               "It has not come to its end: it is a pipe or a device "
-                               "that is still being written to.")
-                         : SystemReason(errno);
-            ok = false;
+                break;
+            // What came so far may be only part of it.
+            case quil::ReadEnd::WouldWait:
+                reason = QCoreApplication::translate(
+                    "CDocument",
+                    "It has not come to its end: it is a pipe or a device "
+                    "that is still being written to.");
+                break;
+            case quil::ReadEnd::Failed:
+            // Not without a progress callback, which this read has none of.
+            case quil::ReadEnd::Stopped:
+                reason = SystemReason(read.error);
+                break;
         }
+        ok = read.end == quil::ReadEnd::Complete;
     }
     ::close(fd);
     return ok;
