@@ -4,6 +4,7 @@
 
 #include "calc/readings_file.h"
 #include "platform/core/archive.h"
+#include "platform/core/translation.h"
 #include "platform/docview/doc_template.h"
 #include "platform/docview/frame_wnd.h"
 #include "platform/docview/view.h"
@@ -31,7 +32,8 @@ void CQuilDoc::Serialize(CArchive& ar) {
     if (ar.HasError()) return;
     const quil::ReadingsFileResult file = quil::ParseReadingsFile(text);
     if (!file.error.empty()) {
-        ar.SetError("Line " + std::to_string(file.line) + ": " + file.error);
+        ar.SetError(AfxFormatText(AfxTranslate("CQuilDoc", "Line %1: %2"),
+                                  std::to_string(file.line), file.error));
         return;
     }
     if (file.empty) {

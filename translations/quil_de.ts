@@ -119,6 +119,13 @@
     </message>
 </context>
 <context>
+    <name>CQuilDoc</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Quil Version 2.0</source>

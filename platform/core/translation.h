@@ -18,3 +18,9 @@ inline constexpr char String[] = "String";  // the string table: titles, prompts
 // `sourceText` (UTF-8) as the installed translations give it under `context`;
 // the text itself when none has it.
 std::string AfxTranslate(const char* context, std::string_view sourceText);
+
+// `format` with its %1 (and %2) replaced by the texts given, in one pass, so
+// that a "%2" inside the first text stays as it is; for translated texts, whose
+// words may put the parts in another order.
+std::string AfxFormatText(std::string_view format, std::string_view first);
+std::string AfxFormatText(std::string_view format, std::string_view first, std::string_view second);

@@ -5,10 +5,12 @@
 // only, and an item with a mnemonic in English has one in German; a menu
 // item's shortcut names the same keys as in English; a string keeps the
 // parts its newlines separate (status text and tool tip, the fields of the
-// document string).
+// document string); the windows' own texts come translated, with their parts
+// put in.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTranslator>
 #include <algorithm>
@@ -142,6 +144,19 @@ TEST_F(GermanTexts, StringsKeepTheirParts) {
         const QString german = German(TextContext::String, row.text);
         EXPECT_EQ(german.count(u'\n'), std::ranges::count(row.text, '\n')) << row.text;
     }
+}
+
+// The windows' own texts through the installed translation, their parts put
+// in by one pass: a "%2" inside the first part stays as it is.
+TEST_F(GermanTexts, WindowsTextsComeTranslatedWithTheirPartsInPlace) {
+    EXPECT_EQ(AfxTranslate("CDocTemplate", "Untitled"), "Untitled");
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator()));
+    EXPECT_EQ(AfxTranslate("CDocTemplate", "Untitled"), "Unbenannt");
+    EXPECT_EQ(AfxTranslate("CDocTemplate", "no such text"), "no such text");
+    EXPECT_EQ(AfxFormatText(AfxTranslate("CQuilDoc", "Line %1: %2"), "12", "value %2 is bad"),
+              "Zeile 12: value %2 is bad");
+    QCoreApplication::removeTranslator(&translator());
+    EXPECT_EQ(AfxFormatText("Save changes to %1?", "a%1b"), "Save changes to a%1b?");
 }
 
 }  // namespace
