@@ -124,6 +124,30 @@
         <source>Line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
+    <message>
+        <source>The file is of version %1 of the Quil readings format; this Quil reads version 1.</source>
+        <translation>Die Datei hat die Version %1 des Quil-Messwertformats; dieses Quil liest Version 1.</translation>
+    </message>
+    <message>
+        <source>This is not a Quil readings file: its first line is not %1.</source>
+        <translation>Dies ist keine Quil-Messwertdatei: Ihre erste Zeile lautet nicht %1.</translation>
+    </message>
+    <message>
+        <source>This is not a &quot;name = value&quot; line.</source>
+        <translation>Dies ist keine Zeile der Form „Name = Wert“.</translation>
+    </message>
+    <message>
+        <source>%1 is given a second time (first on line %2).</source>
+        <translation>%1 wird ein zweites Mal angegeben (zuerst in Zeile %2).</translation>
+    </message>
+    <message>
+        <source>The value of %1 is not a number.</source>
+        <translation>Der Wert von %1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside its range of %3 to %4.</source>
+        <translation>%1 ist %2 und liegt außerhalb des Bereichs von %3 bis %4.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

@@ -5,8 +5,10 @@
 // windows above translate their own texts with AfxTranslate, which lupdate
 // reads as it reads QCoreApplication::translate.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The contexts of the tables' texts.
 namespace TextContext {
@@ -19,8 +21,8 @@ inline constexpr char String[] = "String";  // the string table: titles, prompts
 // the text itself when none has it.
 std::string AfxTranslate(const char* context, std::string_view sourceText);
 
-// `format` with its %1 (and %2) replaced by the texts given, in one pass, so
-// that a "%2" inside the first text stays as it is; for translated texts, whose
-// words may put the parts in another order.
-std::string AfxFormatText(std::string_view format, std::string_view first);
-std::string AfxFormatText(std::string_view format, std::string_view first, std::string_view second);
+// `format` with %1 to %9 replaced by the parts given, in one pass, so that a
+// "%2" inside a part stays as it is: for translated texts, whose words may put
+// the parts in another order.
+std::string AfxFormatText(std::string_view format, std::initializer_list<std::string_view> parts);
+std::string AfxFormatText(std::string_view format, const std::vector<std::string>& parts);

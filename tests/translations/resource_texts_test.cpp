@@ -6,10 +6,11 @@
 // item's shortcut names the same keys as in English; a string keeps the
 // parts its newlines separate (status text and tool tip, the fields of the
 // document string); the windows' own texts come translated, with their parts
-// put in.
+// put in, the readings file's faults among them.
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QString>
 #include <QTranslator>
@@ -18,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/quil_doc.h"
+#include "platform/core/archive.h"
 #include "platform/core/qt_text.h"
 #include "platform/core/translation.h"
 #include "res/resource_table.h"
@@ -153,10 +156,46 @@ TEST_F(GermanTexts, WindowsTextsComeTranslatedWithTheirPartsInPlace) {
     ASSERT_TRUE(QCoreApplication::installTranslator(&translator()));
     EXPECT_EQ(AfxTranslate("CDocTemplate", "Untitled"), "Unbenannt");
     EXPECT_EQ(AfxTranslate("CDocTemplate", "no such text"), "no such text");
-    EXPECT_EQ(AfxFormatText(AfxTranslate("CQuilDoc", "Line %1: %2"), "12", "value %2 is bad"),
+    EXPECT_EQ(AfxFormatText(AfxTranslate("CQuilDoc", "Line %1: %2"), {"12", "value %2 is bad"}),
               "Zeile 12: value %2 is bad");
     QCoreApplication::removeTranslator(&translator());
-    EXPECT_EQ(AfxFormatText("Save changes to %1?", "a%1b"), "Save changes to a%1b?");
+    EXPECT_EQ(AfxFormatText("Save changes to %1?", {"a%1b"}), "Save changes to a%1b?");
+    EXPECT_EQ(AfxFormatText("%2, %1, %3%", {"x", "y"}), "y, x, %3%");
+}
+
+// A refused readings file as the document tells it, each fault with its parts
+// in the German sentence's order; the same file in English as before.
+TEST_F(GermanTexts, ARefusedReadingsFileIsToldInTheUsersLanguage) {
+    struct Case {
+        QByteArray text;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"R1 = 300\n",
+         "Line 1: This is not a Quil readings file: its first line is not \"Quil readings 1\".",
+         "Zeile 1: Dies ist keine Quil-Messwertdatei: Ihre erste Zeile lautet nicht "
+         "\"Quil readings 1\"."},
+        {"Quil readings 1\nfrequencyMhz = 75\n",
+         "Line 2: frequencyMhz is 75, outside its range of 0.4 to 60.",
+         "Zeile 2: frequencyMhz ist 75 und liegt außerhalb des Bereichs von 0.4 bis 60."},
+        {"Quil readings 1\nresistance1 = 1\n\nresistance1 = 2\n",
+         "Line 4: resistance1 is given a second time (first on line 2).",
+         "Zeile 4: resistance1 wird ein zweites Mal angegeben (zuerst in Zeile 2)."},
+    };
+    const auto refusal = [](const QByteArray& text) {
+        QBuffer buffer;
+        buffer.setData(text);
+        buffer.open(QIODevice::ReadOnly);
+        CArchive ar(buffer, CArchive::load, "readings.quil");
+        CQuilDoc document;
+        document.Serialize(ar);
+        return ar.GetError();
+    };
+    for (const Case& c : cases) EXPECT_EQ(refusal(c.text), c.english);
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator()));
+    for (const Case& c : cases) EXPECT_EQ(refusal(c.text), c.german);
+    QCoreApplication::removeTranslator(&translator());
 }
 
 }  // namespace
