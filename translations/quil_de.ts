@@ -150,6 +150,13 @@
     </message>
 </context>
 <context>
+    <name>CToolBar</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Quil Version 2.0</source>
