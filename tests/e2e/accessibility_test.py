@@ -67,8 +67,8 @@ MAIN_TITLE = "Untitled - Quil"
 COAX_TITLE = "Calculate Zo, VF and Loss of a Coax"
 WAIT_SECONDS = 20
 
-# The texts above as the German translation gives them; the keys of the File
-# menu (its mnemonic, then CoaxZ's and Exit's) and of the question's No.
+# The texts above as the German translation gives them, with the keys of the
+# File menu and of its Exit.
 GERMAN = {
     "Z1 resistance": "Z1 Wirkwiderstand", "Z2 resistance": "Z2 Wirkwiderstand",
     "Z3 resistance": "Z3 Wirkwiderstand", "Z1 dial reading": "Z1 Skalenwert",
@@ -95,7 +95,6 @@ for _row, _german in [("Zab", "Zab"), ("Zbc", "Zbc"), ("Zac", "Zac"),
     for _part, _teil in [("real part", "Realteil"), ("imaginary part", "Imaginärteil"),
                          ("magnitude", "Betrag"), ("angle", "Winkel")]:
         GERMAN[f"{_row} {_part}"] = f"{_german} {_teil}"
-
 
 
 def german(english):
