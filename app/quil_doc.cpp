@@ -1,12 +1,52 @@
 #include "app/quil_doc.h"
 
+#include <QtGlobal>
 #include <string>
 
 #include "calc/readings_file.h"
 #include "platform/core/archive.h"
+#include "platform/core/translation.h"
 #include "platform/docview/doc_template.h"
 #include "platform/docview/frame_wnd.h"
 #include "platform/docview/view.h"
+
+namespace {
+
+constexpr char kContext[] = "CQuilDoc";
+
+// The sentence of each fault of a readings file, its parts as %1, %2, ...;
+// in English as the reader words it.
+struct FaultSentence {
+    quil::ReadingsFault fault;
+    const char* sentence;
+};
+constexpr FaultSentence kFaultSentences[] = {
+    {quil::ReadingsFault::NewerVersion,
+     QT_TRANSLATE_NOOP("CQuilDoc",
+                       "The file is of version %1 of the Quil readings format; this Quil reads "
+                       "version 1.")},
+    {quil::ReadingsFault::NotReadingsFile,
+     QT_TRANSLATE_NOOP("CQuilDoc", "This is not a Quil readings file: its first line is not %1.")},
+    {quil::ReadingsFault::NotNameValue,
+     QT_TRANSLATE_NOOP("CQuilDoc", "This is not a \"name = value\" line.")},
+    {quil::ReadingsFault::GivenTwice,
+     QT_TRANSLATE_NOOP("CQuilDoc", "%1 is given a second time (first on line %2).")},
+    {quil::ReadingsFault::NotANumber,
+     QT_TRANSLATE_NOOP("CQuilDoc", "The value of %1 is not a number.")},
+    {quil::ReadingsFault::OutOfRange,
+     QT_TRANSLATE_NOOP("CQuilDoc", "%1 is %2, outside its range of %3 to %4.")},
+};
+
+// The refused file's fault in the user's language.
+std::string FaultText(const quil::ReadingsFileResult& file) {
+    for (const FaultSentence& row : kFaultSentences) {
+        if (row.fault == file.fault)
+            return AfxFormatText(AfxTranslate(kContext, row.sentence), file.faultParts);
+    }
+    return file.error;
+}
+
+}  // namespace
 
 CQuilDoc::CQuilDoc() = default;
 
@@ -31,7 +71,8 @@ void CQuilDoc::Serialize(CArchive& ar) {
     if (ar.HasError()) return;
     const quil::ReadingsFileResult file = quil::ParseReadingsFile(text);
     if (!file.error.empty()) {
-        ar.SetError("Line " + std::to_string(file.line) + ": " + file.error);
+        ar.SetError(AfxFormatText(AfxTranslate("CQuilDoc", "Line %1: %2"),
+                                  {std::to_string(file.line), FaultText(file)}));
         return;
     }
     if (file.empty) {

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "calc/number_text.h"
 #include "calc/reading_ranges.h"
@@ -41,28 +44,35 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// Why a first line is refused; empty when it is this version's.
-std::string HeaderFault(std::string_view line) {
-    if (line == kReadingsFileHeader) return {};
+ReadingsFileResult Refused(std::size_t line, ReadingsFault fault, std::string error,
+                           std::vector<std::string> parts = {}) {
+    ReadingsFileResult result;
+    result.line = line;
+    result.error = std::move(error);
+    result.fault = fault;
+    result.faultParts = std::move(parts);
+    return result;
+}
+
+// The refusal of a first line; nothing when it is this version's.
+std::optional<ReadingsFileResult> HeaderFault(std::string_view line) {
+    if (line == kReadingsFileHeader) return std::nullopt;
     if (line.starts_with(kFormatName)) {
         const std::string_view version = line.substr(kFormatName.size());
         unsigned number = 0;
         const auto result =
             std::from_chars(version.data(), version.data() + version.size(), number);
         if (result.ec == std::errc() && result.ptr == version.data() + version.size()) {
-            return "The file is of version " + std::to_string(number) +
-                   " of the Quil readings format; this Quil reads version 1.";
+            return Refused(1, ReadingsFault::NewerVersion,
+                           "The file is of version " + std::to_string(number) +
+                               " of the Quil readings format; this Quil reads version 1.",
+                           {std::to_string(number)});
         }
     }
-    return "This is not a Quil readings file: its first line is not " +
-           Quoted(kReadingsFileHeader) + ".";
-}
-
-ReadingsFileResult Refused(std::size_t line, std::string error) {
-    ReadingsFileResult result;
-    result.line = line;
-    result.error = std::move(error);
-    return result;
+    const std::string header = Quoted(kReadingsFileHeader);
+    return Refused(1, ReadingsFault::NotReadingsFile,
+                   "This is not a Quil readings file: its first line is not " + header + ".",
+                   {header});
 }
 
 }  // namespace
@@ -84,8 +94,7 @@ ReadingsFileResult ParseReadingsFile(std::string_view text) {
         if (number == 1) {
             // From the first byte on, as a MIME type's magic matches it.
             while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
-            std::string fault = HeaderFault(line);
-            if (!fault.empty()) return Refused(number, std::move(fault));
+            if (std::optional<ReadingsFileResult> refused = HeaderFault(line)) return *refused;
             continue;
         }
         line = Trimmed(line);
@@ -94,27 +103,35 @@ ReadingsFileResult ParseReadingsFile(std::string_view text) {
         const std::size_t equals = line.find('=');
         const std::string_view name =
             Trimmed(line.substr(0, equals == std::string_view::npos ? 0 : equals));
-        if (name.empty()) return Refused(number, "This is not a \"name = value\" line.");
+        if (name.empty())
+            return Refused(number, ReadingsFault::NotNameValue,
+                           "This is not a \"name = value\" line.");
         std::size_t index = 0;
         while (index < kFields.size() && kFields[index].name != name) ++index;
         if (index == kFields.size()) continue;
 
         const ReadingField& field = kFields[index];
         if (givenOn[index] != 0) {
-            return Refused(number, std::string(field.name) +
-                                       " is given a second time (first on line " +
-                                       std::to_string(givenOn[index]) + ").");
+            const std::string first = std::to_string(givenOn[index]);
+            return Refused(
+                number, ReadingsFault::GivenTwice,
+                std::string(field.name) + " is given a second time (first on line " + first + ").",
+                {std::string(field.name), first});
         }
         givenOn[index] = number;
         double value = 0;
         if (!ParseNumber(std::string(line.substr(equals + 1)), value)) {
-            return Refused(number, "The value of " + std::string(field.name) + " is not a number.");
+            return Refused(number, ReadingsFault::NotANumber,
+                           "The value of " + std::string(field.name) + " is not a number.",
+                           {std::string(field.name)});
         }
         if (!(value >= field.range.min && value <= field.range.max)) {
-            return Refused(number, std::string(field.name) + " is " + FormatShortestNumber(value) +
-                                       ", outside its range of " +
-                                       FormatShortestNumber(field.range.min) + " to " +
-                                       FormatShortestNumber(field.range.max) + ".");
+            std::vector<std::string> parts = {std::string(field.name), FormatShortestNumber(value),
+                                              FormatShortestNumber(field.range.min),
+                                              FormatShortestNumber(field.range.max)};
+            std::string error = parts[0] + " is " + parts[1] + ", outside its range of " +
+                                parts[2] + " to " + parts[3] + ".";
+            return Refused(number, ReadingsFault::OutOfRange, std::move(error), std::move(parts));
         }
         result.readings.*field.member = value;
     }

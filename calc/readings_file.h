@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/bridge_solver.h"
 
@@ -21,11 +22,25 @@ namespace quil {
 // The first line of every file this version writes.
 inline constexpr std::string_view kReadingsFileHeader = "Quil readings 1";
 
+// What a refused file's fault is, for a window that words it in its user's
+// language; `error` words it in English.
+enum class ReadingsFault {
+    None,
+    NewerVersion,     // parts: the file's version
+    NotReadingsFile,  // parts: this version's first line, quoted
+    NotNameValue,     // no parts
+    GivenTwice,       // parts: the field's name, the line it was first given on
+    NotANumber,       // parts: the field's name
+    OutOfRange,       // parts: the field's name, its value, the range's least and most
+};
+
 struct ReadingsFileResult {
     BridgeReadings readings;  // the file's readings, start-up values for those it leaves out
     bool empty = false;       // a file of no bytes: there are no readings to take
     std::size_t line = 0;     // the refused line, counted from 1; 0 when read
     std::string error;        // the fault, one sentence; empty exactly when read
+    ReadingsFault fault = ReadingsFault::None;
+    std::vector<std::string> faultParts;  // the texts `error` names, in the order listed above
 };
 
 ReadingsFileResult ParseReadingsFile(std::string_view text);

@@ -1,7 +1,21 @@
 #include "coax/coax_dialog.h"
 
+#include <QtGlobal>
+#include <string_view>
+
+#include "platform/core/translation.h"
 #include "platform/ui/data_exchange.h"
 #include "res/resource.h"
+
+namespace {
+
+constexpr char kContext[] = "CCoaxDialog";
+// The calculation's message, written out for lupdate, which reads literals only.
+constexpr char kInvalidVelocityFactor[] =
+    QT_TRANSLATE_NOOP("CCoaxDialog", "Error -  A value of VF > 1.0 is impossible!");
+static_assert(std::string_view(kInvalidVelocityFactor) == quil::kInvalidVelocityFactorMessage);
+
+}  // namespace
 
 CCoaxDialog::CCoaxDialog(CWnd* parent) : CDialog(IDD_COAX, parent) {}
 
@@ -29,8 +43,8 @@ void CCoaxDialog::OnOK() {
     m_zoMagnitudeText = solution.zoMagnitudeText;
     m_zoAngleText = solution.zoAngleText;
     if (solution.velocityFactorInvalid) {
-        MessageBox(quil::kInvalidVelocityFactorMessage);
-        m_velocityFactorText = "Invalid";
+        MessageBox(AfxTranslate(kContext, kInvalidVelocityFactor));
+        m_velocityFactorText = AfxTranslate("CCoaxDialog", "Invalid");
     } else {
         m_velocityFactorText = solution.velocityFactorText;
     }

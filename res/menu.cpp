@@ -1,5 +1,7 @@
 #include "res/menu.h"
 
+#include <QtGlobal>
+
 #include "res/resource.h"
 
 namespace {
@@ -7,44 +9,44 @@ namespace {
 constexpr MenuItemTemplate kSeparator{"", 0, MenuFlags::Separator};
 
 constinit const MenuItemTemplate kFileItems[] = {
-    {"CoaxZ", ID_FILE_COAXZ},
-    {"Coax S&weep...", ID_FILE_COAX_SWEEP},
-    {"&New\tCtrl+N", ID_FILE_NEW},
-    {"&Open...\tCtrl+O", ID_FILE_OPEN},
-    {"&Save\tCtrl+S", ID_FILE_SAVE},
-    {"Save &As...", ID_FILE_SAVE_AS},
+    {QT_TRANSLATE_NOOP("Menu", "CoaxZ"), ID_FILE_COAXZ},
+    {QT_TRANSLATE_NOOP("Menu", "Coax S&weep..."), ID_FILE_COAX_SWEEP},
+    {QT_TRANSLATE_NOOP("Menu", "&New\tCtrl+N"), ID_FILE_NEW},
+    {QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O"), ID_FILE_OPEN},
+    {QT_TRANSLATE_NOOP("Menu", "&Save\tCtrl+S"), ID_FILE_SAVE},
+    {QT_TRANSLATE_NOOP("Menu", "Save &As..."), ID_FILE_SAVE_AS},
     kSeparator,
     // Stands in for the recent-file list while the list is empty.
-    {"Recent File", ID_FILE_MRU_FILE1, MenuFlags::Grayed},
+    {QT_TRANSLATE_NOOP("Menu", "Recent File"), ID_FILE_MRU_FILE1, MenuFlags::Grayed},
     kSeparator,
-    {"E&xit", ID_APP_EXIT},
+    {QT_TRANSLATE_NOOP("Menu", "E&xit"), ID_APP_EXIT},
 };
 
 constinit const MenuItemTemplate kEditItems[] = {
-    {"&Undo\tCtrl+Z", ID_EDIT_UNDO},
+    {QT_TRANSLATE_NOOP("Menu", "&Undo\tCtrl+Z"), ID_EDIT_UNDO},
     kSeparator,
     // The clipboard commands.
-    {"Cu&t\tCtrl+X", ID_EDIT_CUT},
-    {"&Copy\tCtrl+C", ID_EDIT_COPY},
-    {"&Paste\tCtrl+V", ID_EDIT_PASTE},
+    {QT_TRANSLATE_NOOP("Menu", "Cu&t\tCtrl+X"), ID_EDIT_CUT},
+    {QT_TRANSLATE_NOOP("Menu", "&Copy\tCtrl+C"), ID_EDIT_COPY},
+    {QT_TRANSLATE_NOOP("Menu", "&Paste\tCtrl+V"), ID_EDIT_PASTE},
 };
 
 constinit const MenuItemTemplate kViewItems[] = {
-    {"&Toolbar", ID_VIEW_TOOLBAR},
-    {"&Status Bar", ID_VIEW_STATUS_BAR},
+    {QT_TRANSLATE_NOOP("Menu", "&Toolbar"), ID_VIEW_TOOLBAR},
+    {QT_TRANSLATE_NOOP("Menu", "&Status Bar"), ID_VIEW_STATUS_BAR},
 };
 
 constinit const MenuItemTemplate kHelpItems[] = {
-    {"&Help Topics", ID_HELP_FINDER},
+    {QT_TRANSLATE_NOOP("Menu", "&Help Topics"), ID_HELP_FINDER},
     kSeparator,
-    {"&About Quil...", ID_APP_ABOUT},
+    {QT_TRANSLATE_NOOP("Menu", "&About Quil..."), ID_APP_ABOUT},
 };
 
 constinit const PopupTemplate kPopups[] = {
-    {"&File", kFileItems},
-    {"&Edit", kEditItems},
-    {"&View", kViewItems},
-    {"&Help", kHelpItems},
+    {QT_TRANSLATE_NOOP("Menu", "&File"), kFileItems},
+    {QT_TRANSLATE_NOOP("Menu", "&Edit"), kEditItems},
+    {QT_TRANSLATE_NOOP("Menu", "&View"), kViewItems},
+    {QT_TRANSLATE_NOOP("Menu", "&Help"), kHelpItems},
 };
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "base/sentence.h"
 #include "calc/coax_sweep_rows.h"
 #include "calc/impedance_sweep.h"
 #include "calc/number_text.h"
@@ -60,13 +61,6 @@ QString Fixed(double value, int decimals) { return QString::number(value, 'f', d
 
 QString Megahertz(double hz) { return QString::fromStdString(MegahertzText(hz)); }
 
-// A refusal's message as a sentence.
-QString Sentence(const std::string& message) {
-    QString text = QString::fromStdString(message);
-    if (!text.isEmpty() && text.front().isLower()) text.front() = text.front().toUpper();
-    return text;
-}
-
 // The summary of a sweep: its span, the velocity factor from the slope, the
 // cable model's Zo at the middle frequency and at high frequency (or why
 // there is no model) and the loss at both ends.
@@ -80,7 +74,7 @@ QString SummaryText(const CoaxSweepResult& r) {
                   .arg(Megahertz(m.middleFrequencyHz), Fixed(std::abs(m.zoMiddle), 2),
                        Fixed(AngleDegrees(m.zoMiddle), 2), Fixed(std::abs(m.zoHighFrequency), 2),
                        Fixed(AngleDegrees(m.zoHighFrequency), 2))
-            : Sentence(m.note) + QLatin1Char('.');
+            : QString::fromStdString(quil::Sentence(m.note));
     const CoaxSweepPoint& first = r.points.front();
     const CoaxSweepPoint& last = r.points.back();
     return QStringLiteral(
@@ -408,7 +402,7 @@ void CoaxSweepWindow::Finished() {
         EndComputing(QStringLiteral("Stopped."));
     } else if (!outcome.error.empty()) {
         EndComputing(QString());
-        Refuse(Sentence(outcome.error));
+        Refuse(QString::fromStdString(quil::Sentence(outcome.error, quil::FullStop::Keep)));
     } else {
         EndComputing(QString());
         Show(outcome.data);

@@ -1,6 +1,5 @@
 #include "touchstone/touchstone.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,8 @@
 #include <cstdlib>
 #include <numbers>
 #include <system_error>
+
+#include "base/read_without_waiting.h"
 
 namespace quil {
 namespace {
@@ -743,7 +744,7 @@ TouchstoneResult ParseTouchstone(std::string_view text, const std::string& name,
 TouchstoneResult ReadTouchstoneFile(const std::string& path, const TouchstoneProgress& progress) {
     // The share of the work that reading the bytes is told as.
     constexpr double kReading = 0.25;
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenWithoutWaiting(path);
     if (fd < 0) return TouchstoneResult{{}, path + ": cannot open: " + SystemReason(errno)};
     std::string text;
     std::string error;
@@ -755,28 +756,19 @@ TouchstoneResult ReadTouchstoneFile(const std::string& path, const TouchstonePro
     } else if (!S_ISREG(status.st_mode)) {
         error = "cannot read: not a regular file";
     } else {
-        // The size is a first guess; a file that grows meanwhile is read to its end.
         const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
-        text.resize(size + 1);
-        std::size_t filled = 0;
-        while (true) {
-            if (progress && !progress(kReading * static_cast<double>(std::min(filled, size)) /
-                                      static_cast<double>(std::max<std::size_t>(size, 1)))) {
-                close(fd);
-                return TouchstoneResult{{}, Stopped(path)};
-            }
-            if (filled == text.size()) text.resize(text.size() * 2);
-            const ssize_t got =
-                read(fd, text.data() + filled, std::min(text.size() - filled, kProgressStep));
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) {
-                error = "cannot read: " + SystemReason(errno);
-                break;
-            }
-            if (got == 0) break;
-            filled += static_cast<std::size_t>(got);
+        const ReadProgress reading = [&progress, size](std::size_t done) {
+            return progress(kReading * static_cast<double>(std::min(done, size)) /
+                            static_cast<double>(std::max<std::size_t>(size, 1)));
+        };
+        ReadOutcome read =
+            ReadToEnd(fd, size, SIZE_MAX, kProgressStep, progress ? reading : ReadProgress());
+        if (read.end == ReadEnd::Stopped) {
+            close(fd);
+            return TouchstoneResult{{}, Stopped(path)};
         }
-        text.resize(filled);
+        if (read.end != ReadEnd::Complete) error = "cannot read: " + SystemReason(read.error);
+        text = std::move(read.bytes);
     }
     close(fd);
     if (!error.empty()) return TouchstoneResult{{}, path + ": " + error};

@@ -1,16 +1,18 @@
 #include "platform/core/archive.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <utility>
 
+#include "base/sentence.h"
+
 namespace {
 
-// Qt's error texts as a sentence: first letter capital, full stop at the end.
-std::string Sentence(QString text) {
-    if (text.isEmpty()) return "Unknown error.";
-    text[0] = text[0].toUpper();
-    if (!text.endsWith(u'.')) text += u'.';
-    return text.toStdString();
+// Qt's error texts as a sentence.
+std::string Sentence(const QString& text) {
+    if (text.isEmpty())
+        return QCoreApplication::translate("CArchive", "Unknown error.").toStdString();
+    return quil::Sentence(text.toStdString());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/translation.h"
+
 namespace {
 
 const ResourceTable* g_resources = nullptr;
@@ -22,7 +24,7 @@ const DialogTemplate* AfxFindDialogTemplate(unsigned id) {
 
 std::string AfxLoadString(unsigned id) {
     const StringResource* entry = g_resources ? FindById(g_resources->strings, id) : nullptr;
-    return entry ? std::string(entry->text) : std::string();
+    return entry ? AfxTranslate(TextContext::String, entry->text) : std::string();
 }
 
 const MenuTemplate* AfxFindMenu(unsigned id) {

@@ -139,6 +139,8 @@ struct ResourceTable {
 void AfxSetResources(const ResourceTable& table);
 
 // Look-ups by id; null (or an empty text) when the table has no such entry.
+// A string comes in the user's language; the other tables hold their texts as
+// written, and the windows built from them translate them as they show them.
 const DialogTemplate* AfxFindDialogTemplate(unsigned id);
 std::string AfxLoadString(unsigned id);
 const MenuTemplate* AfxFindMenu(unsigned id);

@@ -1,8 +1,10 @@
 #include "platform/docview/doc_template.h"
 
+#include <QtGlobal>
 #include <utility>
 
 #include "platform/core/resources.h"
+#include "platform/core/translation.h"
 #include "platform/docview/document.h"
 #include "platform/docview/frame_wnd.h"
 #include "platform/docview/view.h"
@@ -11,7 +13,8 @@
 namespace {
 
 // The platform's name for a document that has none of its own.
-constexpr char kUntitled[] = "Untitled";
+constexpr char kUntitledContext[] = "CDocTemplate";
+constexpr char kUntitled[] = QT_TRANSLATE_NOOP("CDocTemplate", "Untitled");
 
 }  // namespace
 
@@ -39,7 +42,7 @@ bool CSingleDocTemplate::GetDocString(std::string& text, DocStringIndex index) c
 
 void CSingleDocTemplate::SetDefaultTitle(CDocument* document) const {
     std::string title;
-    if (!GetDocString(title, docName)) title = kUntitled;
+    if (!GetDocString(title, docName)) title = AfxTranslate(kUntitledContext, kUntitled);
     document->SetTitle(title);
 }
 
@@ -68,7 +71,8 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* pathName) {
     }
     if (created && !CreateFrame()) {
         CloseAllDocuments();
-        AfxMessageBox("Failed to create the document window.", MB_OK | MB_ICONWARNING);
+        AfxMessageBox(AfxTranslate("CDocTemplate", "Failed to create the document window."),
+                      MB_OK | MB_ICONWARNING);
         return nullptr;
     }
     if (pathName) document->SetPathName(pathName);

@@ -1,10 +1,10 @@
 #include "platform/docview/document.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/read_without_waiting.h"
+#include "base/sentence.h"
 #include "platform/core/archive.h"
 #include "platform/core/file_path.h"
 #include "platform/core/qt_text.h"
@@ -24,27 +26,34 @@
 
 namespace {
 
-// Qt's error texts as a sentence: first letter capital, full stop at the end.
-QString Sentence(QString text) {
-    if (text.isEmpty()) return QStringLiteral("Unknown error.");
-    text[0] = text[0].toUpper();
-    if (!text.endsWith(u'.')) text += u'.';
-    return text;
+// The most bytes one read takes.
+constexpr std::size_t kReadStep = 65536;
+
+// Qt's and the system's error texts as a sentence.
+QString Sentence(const QString& text) {
+    if (text.isEmpty()) return QCoreApplication::translate("CDocument", "Unknown error.");
+    return QString::fromStdString(quil::Sentence(text.toStdString()));
 }
 
-void ReportFileError(const char* action, const std::string& pathName, const QString& reason) {
-    const QString text = QStringLiteral("Cannot %1 \"%2\".\n\n%3")
-                             .arg(QString::fromLatin1(action), PathToQString(pathName), reason);
+enum class FileAction { Open, Save };
+
+void ReportFileError(FileAction action, const std::string& pathName, const QString& reason) {
+    const QString format =
+        action == FileAction::Open
+            ? QCoreApplication::translate("CDocument", "Cannot open \"%1\".\n\n%2")
+            : QCoreApplication::translate("CDocument", "Cannot save \"%1\".\n\n%2");
+    const QString text = format.arg(PathToQString(pathName), reason);
     AfxMessageBox(text.toStdString(), MB_OK | MB_ICONWARNING);
 }
 
 QString SystemReason(int error) {
-    return error == ENOENT ? QStringLiteral("The file does not exist.")
+    return error == ENOENT ? QCoreApplication::translate("CDocument", "The file does not exist.")
                            : Sentence(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QString TooLarge() {
-    return QStringLiteral("It is larger than %1 bytes, the most a document may hold.")
+    return QCoreApplication::translate("CDocument",
+                                       "It is larger than %1 bytes, the most a document may hold.")
         .arg(CDocument::kMaxFileSize);
 }
 
@@ -53,7 +62,7 @@ QString TooLarge() {
 // cannot be read whole.
 bool ReadWithoutWaiting(const std::string& pathName, QByteArray& bytes, QString& reason) {
     // By the path's bytes, which need not be UTF-8.
-    const int fd = ::open(pathName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = quil::OpenWithoutWaiting(pathName);
     if (fd < 0) {
         reason = SystemReason(errno);
         return false;
@@ -63,33 +72,37 @@ bool ReadWithoutWaiting(const std::string& pathName, QByteArray& bytes, QString&
     if (!ok) {
         reason = SystemReason(errno);
     } else if (S_ISDIR(status.st_mode)) {
-        reason = QStringLiteral("It is a folder, not a file.");
+        reason = QCoreApplication::translate("CDocument", "It is a folder, not a file.");
         ok = false;
     } else if (S_ISREG(status.st_mode) && status.st_size > CDocument::kMaxFileSize) {
         reason = TooLarge();
         ok = false;
     }
-    char chunk[65536];
-    while (ok) {
-        const ssize_t count = ::read(fd, chunk, sizeof chunk);
-        if (count > 0) {
-            bytes.append(chunk, count);
-            if (bytes.size() > CDocument::kMaxFileSize) {
+    if (ok) {
+        const quil::ReadOutcome read = quil::ReadToEnd(
+            fd, S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) : 0,
+            static_cast<std::size_t>(CDocument::kMaxFileSize), kReadStep);
+        switch (read.end) {
+            case quil::ReadEnd::Complete:
+                bytes = QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
+                break;
+            case quil::ReadEnd::TooLarge:
                 reason = TooLarge();
-                ok = false;
-            }
-        } else if (count == 0) {
-            break;
-        } else if (errno != EINTR) {
-            // A writer still holds the pipe, or the device has nothing now:
-            // what came so far may be only part of it.
-            reason = errno == EAGAIN || errno == EWOULDBLOCK
-                         ? QStringLiteral(
-                               "It has not come to its end: it is a pipe or a device "
-                               "that is still being written to.")
-                         : SystemReason(errno);
-            ok = false;
+                break;
+            // What came so far may be only part of it.
+            case quil::ReadEnd::WouldWait:
+                reason = QCoreApplication::translate(
+                    "CDocument",
+                    "It has not come to its end: it is a pipe or a device "
+                    "that is still being written to.");
+                break;
+            case quil::ReadEnd::Failed:
+            // Not without a progress callback, which this read has none of.
+            case quil::ReadEnd::Stopped:
+                reason = SystemReason(read.error);
+                break;
         }
+        ok = read.end == quil::ReadEnd::Complete;
     }
     ::close(fd);
     return ok;
@@ -121,7 +134,7 @@ bool CDocument::OnOpenDocument(const std::string& pathName) {
     QByteArray bytes;
     QString reason;
     if (!ReadWithoutWaiting(pathName, bytes, reason)) {
-        ReportFileError("open", pathName, reason);
+        ReportFileError(FileAction::Open, pathName, reason);
         return false;
     }
     QBuffer buffer(&bytes);
@@ -129,7 +142,7 @@ bool CDocument::OnOpenDocument(const std::string& pathName) {
     CArchive ar(buffer, CArchive::load, pathName);
     Serialize(ar);
     if (ar.HasError()) {
-        ReportFileError("open", pathName, ToQString(ar.GetError()));
+        ReportFileError(FileAction::Open, pathName, ToQString(ar.GetError()));
         return false;
     }
     SetModifiedFlag(false);
@@ -139,9 +152,11 @@ bool CDocument::OnOpenDocument(const std::string& pathName) {
 bool CDocument::OnSaveDocument(const std::string& pathName) {
     // Written under a name Qt cannot spell, the data would go to another file.
     if (!QtCanNamePath(pathName)) {
-        ReportFileError("save", pathName,
-                        QStringLiteral("Its name is not UTF-8, and files are saved under UTF-8 "
-                                       "names only. Choose another name with Save As."));
+        ReportFileError(
+            FileAction::Save, pathName,
+            QCoreApplication::translate("CDocument",
+                                        "Its name is not UTF-8, and files are saved under UTF-8 "
+                                        "names only. Choose another name with Save As."));
         return false;
     }
     // The data goes to a temporary file beside the target, which replaces the
@@ -149,24 +164,26 @@ bool CDocument::OnSaveDocument(const std::string& pathName) {
     QSaveFile file(PathToQString(pathName));
     const QFileInfo target(file.fileName());
     if (target.isDir()) {
-        ReportFileError("save", pathName, QStringLiteral("It is a folder, not a file."));
+        ReportFileError(FileAction::Save, pathName,
+                        QCoreApplication::translate("CDocument", "It is a folder, not a file."));
         return false;
     }
     // The save replaces what is there by a new file: a pipe or a device is
     // not the document's to replace.
     if (target.exists() && !target.isFile()) {
-        ReportFileError("save", pathName, QStringLiteral("It is not a regular file."));
+        ReportFileError(FileAction::Save, pathName,
+                        QCoreApplication::translate("CDocument", "It is not a regular file."));
         return false;
     }
     if (!file.open(QIODevice::WriteOnly)) {
-        ReportFileError("save", pathName, Sentence(file.errorString()));
+        ReportFileError(FileAction::Save, pathName, Sentence(file.errorString()));
         return false;
     }
     CArchive ar(file, CArchive::store, pathName);
     Serialize(ar);
     if (ar.HasError()) {
         file.cancelWriting();
-        ReportFileError("save", pathName, ToQString(ar.GetError()));
+        ReportFileError(FileAction::Save, pathName, ToQString(ar.GetError()));
         return false;
     }
     errno = 0;
@@ -177,7 +194,7 @@ bool CDocument::OnSaveDocument(const std::string& pathName) {
         QString reason = file.errorString();
         if (reason == QFile().errorString() && error != 0)
             reason = QString::fromLocal8Bit(std::strerror(error));
-        ReportFileError("save", pathName, Sentence(reason));
+        ReportFileError(FileAction::Save, pathName, Sentence(reason));
         return false;
     }
     SetModifiedFlag(false);
@@ -218,7 +235,9 @@ bool CDocument::DoSave(const std::string& pathName, bool replace) {
 bool CDocument::SaveModified() {
     if (!IsModified()) return true;
     const std::string& name = m_strPathName.empty() ? m_strTitle : m_strPathName;
-    switch (AfxMessageBox("Save changes to " + name + "?", MB_YESNOCANCEL)) {
+    const QString question =
+        QCoreApplication::translate("CDocument", "Save changes to %1?").arg(ToQString(name));
+    switch (AfxMessageBox(question.toStdString(), MB_YESNOCANCEL)) {
         case IDYES:
             return DoFileSave();
         case IDNO:

@@ -1,8 +1,10 @@
 #include "platform/help/help_engine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QToolButton>
 
+#include "platform/core/qt_text.h"
 #include "platform/core/resources.h"
 #include "platform/help/desktop_help_viewer.h"
 #include "platform/ui/command_ui.h"
@@ -65,11 +67,19 @@ std::string AfxGetWidgetHelpTopic(const QWidget* widget) {
 bool AfxShowHelp(const std::string& topic) {
     const std::string& file = g_helpFile;
     if (!QFileInfo(QString::fromStdString(file)).isFile()) {
-        AfxMessageBox("The help file " + file + " cannot be found.", MB_OK | MB_ICONWARNING);
+        AfxMessageBox(
+            QCoreApplication::translate("CHelpEngine", "The help file %1 cannot be found.")
+                .arg(ToQString(file))
+                .toStdString(),
+            MB_OK | MB_ICONWARNING);
         return false;
     }
     if (!Viewer().Show(file, topic)) {
-        AfxMessageBox("The help file " + file + " cannot be opened.", MB_OK | MB_ICONWARNING);
+        AfxMessageBox(
+            QCoreApplication::translate("CHelpEngine", "The help file %1 cannot be opened.")
+                .arg(ToQString(file))
+                .toStdString(),
+            MB_OK | MB_ICONWARNING);
         return false;
     }
     return true;

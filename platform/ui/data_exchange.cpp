@@ -1,11 +1,13 @@
 #include "platform/ui/data_exchange.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QWidget>
 
 #include "calc/number_text.h"
+#include "platform/core/qt_text.h"
 #include "platform/ui/wnd.h"
 
 using quil::FormatGeneralNumber;
@@ -63,7 +65,9 @@ void DDX_Text(CDataExchange* pDX, unsigned id, double& value) {
         return;
     }
     if (!ParseNumber(ControlText(control).toStdString(), value)) {
-        pDX->m_pDlgWnd->MessageBox("Please enter a number.", nullptr, MB_OK | MB_ICONWARNING);
+        pDX->m_pDlgWnd->MessageBox(
+            QCoreApplication::translate("CDataExchange", "Please enter a number.").toStdString(),
+            nullptr, MB_OK | MB_ICONWARNING);
         pDX->Fail();
     }
 }
@@ -82,8 +86,10 @@ void DDX_Text(CDataExchange* pDX, unsigned id, std::string& value) {
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double maxVal) {
     if (!pDX->m_bSaveAndValidate || pDX->Failed()) return;
     if (value >= minVal && value <= maxVal) return;
-    const std::string prompt = "Please enter a number between " + FormatGeneralNumber(minVal) +
-                               " and " + FormatGeneralNumber(maxVal) + ".";
+    const std::string prompt =
+        QCoreApplication::translate("CDataExchange", "Please enter a number between %1 and %2.")
+            .arg(ToQString(FormatGeneralNumber(minVal)), ToQString(FormatGeneralNumber(maxVal)))
+            .toStdString();
     pDX->m_pDlgWnd->MessageBox(prompt, nullptr, MB_OK | MB_ICONWARNING);
     pDX->Fail();
 }

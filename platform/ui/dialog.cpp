@@ -4,6 +4,7 @@
 
 #include "platform/core/qt_text.h"
 #include "platform/core/resources.h"
+#include "platform/core/translation.h"
 #include "platform/ui/dialog_builder.h"
 
 // The dialog's window. Qt's accept and reject (Enter without a default
@@ -46,7 +47,7 @@ int CDialog::DoModal() {
     QWidget* parent =
         parentWnd && parentWnd->GetWidget() ? parentWnd->GetWidget()->window() : nullptr;
     auto* dialog = new ModalWidget(*this, parent);
-    dialog->setWindowTitle(ToQString(dialogTemplate->caption));
+    dialog->setWindowTitle(ToQString(AfxTranslate(TextContext::Dialog, dialogTemplate->caption)));
     const DialogBuilder builder(*dialogTemplate);
     builder.Build(dialog, this);
     dialog->setFixedSize(builder.TemplateSize());

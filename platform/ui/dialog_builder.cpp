@@ -18,6 +18,7 @@
 
 #include "platform/core/qt_text.h"
 #include "platform/core/resources.h"
+#include "platform/core/translation.h"
 #include "platform/ui/wnd.h"
 
 namespace {
@@ -152,7 +153,8 @@ QWidget* MakeIcon(QWidget* parent, const ControlTemplate& row) {
 }
 
 QWidget* MakeControl(QWidget* parent, const ControlTemplate& row, CWnd* owner) {
-    const QString text = ToQString(row.text);
+    const QString text =
+        row.text.empty() ? QString() : ToQString(AfxTranslate(TextContext::Dialog, row.text));
     switch (row.kind) {
         case ControlKind::Edit: {
             auto* edit = new QLineEdit(text, parent);
@@ -219,7 +221,9 @@ void DialogBuilder::Build(QWidget* parent, CWnd* owner) const {
             control->setGeometry(MapDialogRect(row.x, row.y, row.cx, row.cy));
         }
         if (row.id != IDC_STATIC) control->setProperty(kControlIdProperty, row.id);
-        if (!row.accessibleName.empty()) control->setAccessibleName(ToQString(row.accessibleName));
+        if (!row.accessibleName.empty())
+            control->setAccessibleName(
+                ToQString(AfxTranslate(TextContext::Dialog, row.accessibleName)));
         control->setVisible(!(row.style & ControlStyle::Hidden));
         if (IsTabStop(row.kind)) tabStops.push_back(control);
         made.push_back(control);
@@ -231,9 +235,8 @@ void DialogBuilder::Build(QWidget* parent, CWnd* owner) const {
         const ControlTemplate& row = m_dialog.controls[i];
         if (row.kind == ControlKind::GroupBox) made[i]->lower();
         // A label's mnemonic moves the focus to the next tab stop after it.
-        if (row.kind == ControlKind::Label && !(row.style & ControlStyle::NoPrefix) &&
-            row.text.find('&') != std::string_view::npos) {
-            auto* label = static_cast<QLabel*>(made[i]);
+        auto* label = row.kind == ControlKind::Label ? static_cast<QLabel*>(made[i]) : nullptr;
+        if (label && !(row.style & ControlStyle::NoPrefix) && label->text().contains(u'&')) {
             QWidget* buddy = nullptr;
             for (size_t j = i + 1; j < made.size() && !buddy; ++j) {
                 if (IsTabStop(m_dialog.controls[j].kind)) buddy = made[j];

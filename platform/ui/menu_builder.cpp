@@ -8,6 +8,7 @@
 #include "platform/core/qt_text.h"
 #include "platform/core/resources.h"
 #include "platform/core/standard_ids.h"
+#include "platform/core/translation.h"
 #include "platform/ui/command_ui.h"
 
 namespace {
@@ -19,7 +20,7 @@ void AddItem(QMenu& menu, const MenuItemTemplate& item, CommandUI& commands,
         return;
     }
     // QMenu shows the text after a tab as the item's shortcut text.
-    QAction* action = menu.addAction(ToQString(item.text));
+    QAction* action = menu.addAction(ToQString(AfxTranslate(TextContext::Menu, item.text)));
     action->setStatusTip(QString::fromStdString(AfxLoadPrompt(item.command)));
     if (item.command == ID_FILE_MRU_FILE1) {
         CommandUI::Tag(action, item.command);
@@ -38,7 +39,7 @@ void AddItem(QMenu& menu, const MenuItemTemplate& item, CommandUI& commands,
 void BuildMenuBar(const MenuTemplate& menu, QMenuBar& bar, CommandUI& commands,
                   RecentFileMenu::ListSource recentFiles) {
     for (const PopupTemplate& popup : menu.popups) {
-        QMenu* qmenu = bar.addMenu(ToQString(popup.text));
+        QMenu* qmenu = bar.addMenu(ToQString(AfxTranslate(TextContext::Menu, popup.text)));
         for (const MenuItemTemplate& item : popup.items)
             AddItem(*qmenu, item, commands, recentFiles);
     }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
@@ -36,7 +37,7 @@ CToolBar::~CToolBar() = default;
 bool CToolBar::CreateEx(CWnd* parent, unsigned ctrlStyle, unsigned style, unsigned id) {
     auto* bar = new QToolBar;
     // The bar's name in the frame's bar menu and as a floating window.
-    bar->setWindowTitle(QStringLiteral("Toolbar"));
+    bar->setWindowTitle(QCoreApplication::translate("CToolBar", "Toolbar"));
     if (!CreateBar(parent, bar, style, id)) return false;
     m_ctrlStyle = ctrlStyle;
     // Until docking is enabled the bar stays where it is put.

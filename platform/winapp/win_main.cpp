@@ -12,6 +12,7 @@
 #include "platform/core/notice.h"
 #include "platform/core/resources.h"
 #include "platform/winapp/command_line.h"
+#include "platform/winapp/translations.h"
 #include "platform/winapp/win_app.h"
 
 namespace {
@@ -124,6 +125,8 @@ int AfxWinMain(int argc, char** argv) {
     g_qtHandler = qInstallMessageHandler(PassStartupMessage);
     QApplication qtApp(argc, argv);
     qInstallMessageHandler(g_qtHandler);
+    // Before any window is built, so that every text comes in the user's language.
+    AfxInstallTranslations();
 
     // Qt has taken its own options out of argv. The rest keep their bytes:
     // QCoreApplication::arguments() would make UTF-8 text of them, and a file

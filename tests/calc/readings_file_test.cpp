@@ -7,6 +7,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -186,6 +187,35 @@ TEST(ReadingsFile, RefusesAFileWithTheLineAndTheFault) {
         std::string crlf;
         for (const char ch : c.text) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
         EXPECT_EQ(ParseReadingsFile(crlf).line, c.line);
+    }
+}
+
+// The kind of each fault and the texts its sentence names, for a window that
+// words the sentence in another language; nothing for a file that is read.
+TEST(ReadingsFile, NamesEachFaultsKindAndTheTextsItsSentenceNames) {
+    using quil::ReadingsFault;
+    const std::string header = "Quil readings 1\n";
+    struct Case {
+        std::string text;
+        ReadingsFault fault;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {header + "resistance1 = 300\n", ReadingsFault::None, {}},
+        {"Quil readings 12\n", ReadingsFault::NewerVersion, {"12"}},
+        {"R1 = 300\n", ReadingsFault::NotReadingsFile, {"\"Quil readings 1\""}},
+        {header + "= 300\n", ReadingsFault::NotNameValue, {}},
+        {header + "dialOffset2 = 1\ndialOffset2 = 1\n", ReadingsFault::GivenTwice,
+         {"dialOffset2", "2"}},
+        {header + "resistance3 = x\n", ReadingsFault::NotANumber, {"resistance3"}},
+        {header + "frequencyMhz = 61.5\n", ReadingsFault::OutOfRange,
+         {"frequencyMhz", "61.5", "0.4", "60"}},
+    };
+    for (const Case& c : cases) {
+        const ReadingsFileResult result = ParseReadingsFile(c.text);
+        EXPECT_EQ(result.fault, c.fault) << c.text;
+        EXPECT_EQ(result.faultParts, c.parts) << c.text;
+        EXPECT_EQ(result.error.empty(), c.fault == ReadingsFault::None) << c.text;
     }
 }
 

@@ -3,9 +3,13 @@
 it: every edit and every result of the measurement form and of the coax dialog
 must give its name and its value as text, before and after Compute and after
 edits made through the bus; results are read-only. The texts must be those
-quil-calc prints for the same readings, which come from the same code.
+quil-calc prints for the same readings, which come from the same code, in any
+language the program speaks.
 
-Usage: accessibility_test.py QUIL QUIL_CALC WITH_XVFB
+Usage: accessibility_test.py QUIL QUIL_CALC WITH_XVFB [LANG]
+With LANG (such as de_DE.UTF-8) the program runs in that locale alone and must
+speak its language: German for German, English for one it has no translation
+for. Without it, it runs as CTest starts it, in English.
 It starts itself again on a private D-Bus session (dbus-run-session), whose
 accessibility bus (at-spi2-core) is started on demand, and on an Xvfb screen
 of its own (WITH_XVFB), with its runtime and settings folders in a scratch
@@ -63,6 +67,43 @@ MAIN_TITLE = "Untitled - Quil"
 COAX_TITLE = "Calculate Zo, VF and Loss of a Coax"
 WAIT_SECONDS = 20
 
+# The texts above as the German translation gives them, with the keys of the
+# File menu and of its Exit.
+GERMAN = {
+    "Z1 resistance": "Z1 Wirkwiderstand", "Z2 resistance": "Z2 Wirkwiderstand",
+    "Z3 resistance": "Z3 Wirkwiderstand", "Z1 dial reading": "Z1 Skalenwert",
+    "Z2 dial reading": "Z2 Skalenwert", "Z3 dial reading": "Z3 Skalenwert",
+    "Z1 dial offset": "Z1 Skalenversatz", "Z2 dial offset": "Z2 Skalenversatz",
+    "Z3 dial offset": "Z3 Skalenversatz", "Frequency": "Frequenz",
+    "Z1 corrected reactance": "Z1 korrigierter Blindwiderstand",
+    "Z2 corrected reactance": "Z2 korrigierter Blindwiderstand",
+    "Z3 corrected reactance": "Z3 korrigierter Blindwiderstand",
+    "Zsc resistance": "Zsc Wirkwiderstand", "Zsc reactance": "Zsc Blindwiderstand",
+    "Zoc resistance": "Zoc Wirkwiderstand", "Zoc reactance": "Zoc Blindwiderstand",
+    "Length in feet": "Länge in Fuß", "Frequency in MHz": "Frequenz in MHz",
+    "Zo magnitude": "Zo Betrag", "Zo angle": "Zo Winkel",
+    "Velocity factor": "Verkürzungsfaktor VF", "Loss in dB": "Dämpfung in dB",
+    "Compute": "Berechnen", "Done": "Fertig",
+    MAIN_TITLE: "Unbenannt - Quil",
+    COAX_TITLE: "Zo, VF und Dämpfung eines Koaxkabels berechnen",
+    "Save changes to Untitled?": "Änderungen an Unbenannt speichern?",
+    "No": "Nein", "File": "Datei",
+    "alt+f": "alt+d", "x": "b",
+}
+for _row, _german in [("Zab", "Zab"), ("Zbc", "Zbc"), ("Zac", "Zac"),
+                      ("Net impedance", "Gesamtimpedanz")]:
+    for _part, _teil in [("real part", "Realteil"), ("imaginary part", "Imaginärteil"),
+                         ("magnitude", "Betrag"), ("angle", "Winkel")]:
+        GERMAN[f"{_row} {_part}"] = f"{_german} {_teil}"
+
+
+def german(english):
+    return GERMAN.get(english, english)
+
+
+# What the program shows for an English text, in the language it runs in.
+in_language = str
+
 
 class Checks:
     def __init__(self):
@@ -99,17 +140,20 @@ def descendants(node):
 
 
 def by_name(root, names):
-    """The accessible objects under root called by each of names, by name."""
+    """The accessible objects under root called by each of names as the
+    program shows them, by the English name."""
+    shown = {in_language(name): name for name in names}
     found = {}
     for node in descendants(root):
-        if node.name in names and node.name not in found:
-            found[node.name] = node
+        name = shown.get(node.name)
+        if name is not None and name not in found:
+            found[name] = node
     return found
 
 
 def window(app, title):
     for node in app:
-        if node is not None and node.name == title:
+        if node is not None and node.name == in_language(title):
             return node
     return None
 
@@ -188,16 +232,21 @@ def wait_results(fields, results, solution):
 
 
 def focus_window_of(pid, title):
-    found = wait_for(f"window \"{title}\"", lambda: subprocess.run(
-        ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", f"^{title}$"],
+    found = wait_for(f"window \"{in_language(title)}\"", lambda: subprocess.run(
+        ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name",
+         f"^{in_language(title)}$"],
         capture_output=True, text=True).stdout.split())
     # With no window manager nobody gives a window the keyboard; do it as a click would.
     subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=True)
 
 
-def inside(quil, quil_calc_path):
+def inside(quil, quil_calc_path, language):
     import dbus
     import pyatspi
+
+    global in_language
+    if language.startswith("de"):
+        in_language = german
 
     # What a screen reader does first: turn accessibility on for the session.
     bus = dbus.SessionBus()
@@ -211,7 +260,9 @@ def inside(quil, quil_calc_path):
         desktop = pyatspi.Registry.getDesktop(0)
         app = wait_for("application \"Quil\" on the accessibility bus",
                        lambda: next((a for a in desktop if a is not None and a.name == "Quil"), None))
-        main = wait_for(f"window \"{MAIN_TITLE}\"", lambda: window(app, MAIN_TITLE))
+        main = wait_for(f"window \"{in_language(MAIN_TITLE)}\"", lambda: window(app, MAIN_TITLE))
+        checks.expect("File" in by_name(main, {"File"}),
+                      f"the menu bar has no menu \"{in_language('File')}\"")
 
         # The form: at the start, after Compute, and after edits and Compute again.
         names = {n for n, _, _ in FORM_EDITS} | {n for n, _ in FORM_RESULTS} | {"Compute"}
@@ -241,8 +292,8 @@ def inside(quil, quil_calc_path):
 
         # File > CoaxZ, the first item of the File menu.
         focus_window_of(program.pid, MAIN_TITLE)
-        subprocess.run(["xdotool", "key", "alt+f", "Return"], check=True)
-        dialog = wait_for(f"window \"{COAX_TITLE}\"", lambda: window(app, COAX_TITLE))
+        subprocess.run(["xdotool", "key", in_language("alt+f"), "Return"], check=True)
+        dialog = wait_for(f"window \"{in_language(COAX_TITLE)}\"", lambda: window(app, COAX_TITLE))
         names = {n for n, _, _ in COAX_EDITS} | {n for n, _ in COAX_RESULTS} | {"Compute", "Done"}
         coax = wait_for("the coax dialog's controls",
                         lambda: (lambda f: f if len(f) == len(names) else None)(by_name(dialog, names)))
@@ -269,7 +320,7 @@ def inside(quil, quil_calc_path):
         # File > Exit asks about the edited readings, as a screen reader hears
         # it; No leaves them unsaved.
         focus_window_of(program.pid, MAIN_TITLE)
-        subprocess.run(["xdotool", "key", "alt+f", "x"], check=True)
+        subprocess.run(["xdotool", "key", in_language("alt+f"), in_language("x")], check=True)
         question = wait_for("the question to save the changes", lambda: window(app, "Quil"))
         wait_for("the question's text", lambda: by_name(question, {"Save changes to Untitled?"}))
         press(wait_for("its button \"No\"", lambda: by_name(question, {"No"}).get("No")))
@@ -286,20 +337,25 @@ def inside(quil, quil_calc_path):
 
 
 def main():
-    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
-        return inside(sys.argv[2], sys.argv[3])
+    if len(sys.argv) == 5 and sys.argv[1] == "--inside":
+        return inside(*sys.argv[2:5])
     quil, quil_calc_path, with_xvfb = sys.argv[1:4]
+    language = sys.argv[4] if len(sys.argv) > 4 else ""
     with tempfile.TemporaryDirectory() as work:
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)
         env.pop("WAYLAND_DISPLAY", None)
+        if language:
+            for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+                env.pop(variable, None)
+            env["LANG"] = language
         for variable, folder in [("XDG_RUNTIME_DIR", "runtime"), ("XDG_CONFIG_HOME", "config"),
                                  ("XDG_CACHE_HOME", "cache"), ("XDG_DATA_HOME", "data")]:
             env[variable] = os.path.join(work, folder)
             os.mkdir(env[variable], 0o700)
         return subprocess.run(
             ["dbus-run-session", "--", with_xvfb, sys.executable, os.path.abspath(__file__),
-             "--inside", quil, quil_calc_path], env=env).returncode
+             "--inside", quil, quil_calc_path, language], env=env).returncode
 
 
 if __name__ == "__main__":

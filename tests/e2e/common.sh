@@ -1,12 +1,14 @@
 # shellcheck shell=bash
-# Sourced by the end-to-end scripts that run the program on a display: a work
-# folder for its settings and runtime files, gone at exit with the program
-# ($pid) if it is still running; a count of failures; bounded waits on the
-# windows of process $pid, so that a program that hangs fails the test; a
-# start of $quil that closes its window again; and F1's handover of the help
-# file to a stand-in for the desktop's opener.
+# Sourced by the end-to-end scripts that run the program on a display, in
+# English: a work folder for its settings and runtime files, gone at exit with
+# the program ($pid) if it is still running; a count of failures; bounded
+# waits on the windows of process $pid, so that a program that hangs fails the
+# test; a start of $quil that closes its window again; and F1's handover of
+# the help file to a stand-in for the desktop's opener.
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# In English whatever the runner's language; a test of another sets its own.
+export LANGUAGE=en
 work=$(mktemp -d)
 pid=""
 cleanup() {

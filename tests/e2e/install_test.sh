@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary prefix: the two programs in bin/, the
 # Coax Sweep window's module in lib/quil/modules/, the desktop entry, the icons at 16
-# and 32 pixels, the help file, and the MIME type of the readings files with
+# and 32 pixels, the help file, the German translation, and the MIME type of the readings files with
 # its icon in share/; once the desktop's databases are brought up to date
 # there (as a package's installation does), a readings file is of that type
 # and opens with Quil by default; the installed quil-calc runs, and the
 # installed quil, asked for help with F1, hands the installed help file to
-# the desktop and opens its Coax Sweep window, also once the whole prefix has
-# moved elsewhere. The desktop's opener here is a stand-in first on PATH that
+# the desktop, opens its Coax Sweep window and speaks German in German, also
+# once the whole prefix has moved elsewhere. The desktop's opener here is a stand-in first on PATH that
 # writes down what it was given.
 # Usage (run under scripts/with-xvfb): install_test.sh CMAKE BUILD
 set -u
@@ -30,7 +30,7 @@ compgen -G "$prefix/lib*/quil/modules/coax-sweep.so" >/dev/null ||
     fail "lib/quil/modules/coax-sweep.so is not installed"
 help=$prefix/share/quil/help/quil.html
 desktop=$prefix/share/applications/quil.desktop
-for file in "$help" "$desktop"; do
+for file in "$help" "$desktop" "$prefix/share/quil/translations/quil_de.qm"; do
     [ -s "$file" ] || fail "${file#"$prefix"/} is not installed"
 done
 
@@ -101,12 +101,24 @@ check_sweep_window() {
     wait_exit || fail "quil in $1 did not end cleanly on File > Exit"
 }
 
+# The quil installed under prefix $1, in German, finds that prefix's translation.
+check_german() {
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "$1/bin/quil" &
+    pid=$!
+    main=$(wait_window "Unbenannt - Quil") || give_up "quil in $1 showed no German main window"
+    focus "$main"
+    xdotool key alt+d b
+    wait_exit || fail "quil in $1 did not end cleanly on Datei > Beenden"
+}
+
 check_help "$prefix/share/quil/help/quil.html" "$work/opened" \
     env PATH="$work/path:$PATH" "$prefix/bin/quil"
 check_sweep_window "$prefix"
+check_german "$prefix"
 mv "$prefix" "$work/moved"
 check_help "$work/moved/share/quil/help/quil.html" "$work/opened" \
     env PATH="$work/path:$PATH" "$work/moved/bin/quil"
 check_sweep_window "$work/moved"
+check_german "$work/moved"
 
 finish install

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The real program on an Xvfb screen (run under scripts/with-xvfb) in locales
 # it cannot use or that write numbers differently: one that is not installed,
-# plain ASCII "C", a decimal-comma one, and nonsense in LANG. Each time it
-# must start, compute in the coax dialog and show the very same results as in
-# C.UTF-8, pixel for pixel, and end normally.
+# plain ASCII "C", a decimal-comma one, nonsense in LANG, and French, which it
+# has no translation for. Each time it must start, compute in the coax dialog
+# and show the very same results as in C.UTF-8, pixel for pixel, in English,
+# and end normally. In German it must speak German: its windows' titles, the
+# File menu's mnemonic, and results shown on Enter.
 # Usage: locale_test.sh QUIL WINDOW_DIGEST CLOSE_WINDOW
 set -u
 quil=$1
@@ -12,20 +14,24 @@ close_window=$3
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/common.sh"
 
+main_title="Untitled - Quil"
 coax_title="Calculate Zo, VF and Loss of a Coax"
+file_menu=alt+f
 
-# Runs quil with the environment settings $@, computes in the coax dialog and
-# prints the digest of its results; fails and prints nothing when a step fails.
+# Runs quil with the environment settings $@ (and no other language setting),
+# computes in the coax dialog and prints the digest of its results; fails and
+# prints nothing when a step fails. The windows' titles and the File menu's key
+# are those of $main_title, $coax_title and $file_menu.
 coax_results() {
-    env -u LANGUAGE -u LC_ALL -u LANG "$@" "$quil" 2>>"$work/stderr" &
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "$@" "$quil" 2>>"$work/stderr" &
     pid=$!
     local main coax empty results
-    if ! main=$(wait_window "Untitled - Quil"); then
-        fail "no main window with $*"
+    if ! main=$(wait_window "$main_title"); then
+        fail "no main window \"$main_title\" with $*"
         return 1
     fi
     focus "$main"
-    xdotool key alt+f Return
+    xdotool key "$file_menu" Return
     if ! coax=$(wait_window "$coax_title"); then
         fail "File > CoaxZ opened no dialog with $*"
         return 1
@@ -49,10 +55,22 @@ coax_results() {
 }
 
 expected=$(coax_results LC_ALL=C.UTF-8) || give_up "no results to compare with in C.UTF-8"
-for setting in "LC_ALL=xx_XX.UTF-8" "LC_ALL=C" "LC_ALL=de_DE.UTF-8" "LANG=no such locale"; do
-    got=$(coax_results "$setting") || continue
-    [ "$got" = "$expected" ] || fail "with $setting the coax results look different from C.UTF-8's"
+# Fails when the coax results with the environment settings $@ look different from C.UTF-8's.
+same_as_c() {
+    local got
+    got=$(coax_results "$@") || return
+    [ "$got" = "$expected" ] || fail "with $* the coax results look different from C.UTF-8's"
+}
+for setting in "LC_ALL=xx_XX.UTF-8" "LC_ALL=C" "LANG=no such locale" "LANG=fr_FR.UTF-8"; do
+    same_as_c "$setting"
 done
+# German numbers, English texts.
+same_as_c LANGUAGE=en LC_ALL=de_DE.UTF-8
+
+main_title="Unbenannt - Quil"
+coax_title="Zo, VF und Dämpfung eines Koaxkabels berechnen"
+file_menu=alt+d
+coax_results LANG=de_DE.UTF-8 >/dev/null
 grep -qi "sanitizer\|runtime error" "$work/stderr" && fail "a sanitizer report: $(cat "$work/stderr")"
 
 finish locale

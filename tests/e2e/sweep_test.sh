@@ -36,7 +36,8 @@ count_windows() {
     [ -n "$found" ] && echo "$found" | wc -l || echo 0
 }
 
-env -u LANGUAGE LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$quil" 2>"$work/stderr" &
+# German numbers, English texts.
+env LANGUAGE=en LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$quil" 2>"$work/stderr" &
 pid=$!
 main=$(wait_window "Untitled - Quil") || give_up "no main window \"Untitled - Quil\""
 

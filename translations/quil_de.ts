@@ -1,0 +1,802 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CArchive</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>CCoaxDialog</name>
+    <message>
+        <source>Error -  A value of VF &gt; 1.0 is impossible!</source>
+        <translation>Fehler -  Ein Verkürzungsfaktor VF &gt; 1.0 ist unmöglich!</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Ungültig</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Bitte geben Sie eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Bitte geben Sie eine Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>CDocTemplate</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Failed to create the document window.</source>
+        <translation>Das Dokumentfenster konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CDocument</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;.
+
+%2</source>
+        <translation>„%1“ kann nicht geöffnet werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;.
+
+%2</source>
+        <translation>„%1“ kann nicht gespeichert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 bytes, the most a document may hold.</source>
+        <translation>Sie ist größer als %1 Byte, mehr kann ein Dokument nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It has not come to its end: it is a pipe or a device that is still being written to.</source>
+        <translation>Sie ist nicht zu Ende: Es ist eine Pipe oder ein Gerät, in das noch geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>Its name is not UTF-8, and files are saved under UTF-8 names only. Choose another name with Save As.</source>
+        <translation>Ihr Name ist nicht in UTF-8, und Dateien werden nur unter Namen in UTF-8 gespeichert. Wählen Sie mit „Speichern unter“ einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>CFileDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpEngine</name>
+    <message>
+        <source>The help file %1 cannot be found.</source>
+        <translation>Die Hilfedatei %1 ist nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be opened.</source>
+        <translation>Die Hilfedatei %1 kann nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CQuilDoc</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>The file is of version %1 of the Quil readings format; this Quil reads version 1.</source>
+        <translation>Die Datei hat die Version %1 des Quil-Messwertformats; dieses Quil liest Version 1.</translation>
+    </message>
+    <message>
+        <source>This is not a Quil readings file: its first line is not %1.</source>
+        <translation>Dies ist keine Quil-Messwertdatei: Ihre erste Zeile lautet nicht %1.</translation>
+    </message>
+    <message>
+        <source>This is not a &quot;name = value&quot; line.</source>
+        <translation>Dies ist keine Zeile der Form „Name = Wert“.</translation>
+    </message>
+    <message>
+        <source>%1 is given a second time (first on line %2).</source>
+        <translation>%1 wird ein zweites Mal angegeben (zuerst in Zeile %2).</translation>
+    </message>
+    <message>
+        <source>The value of %1 is not a number.</source>
+        <translation>Der Wert von %1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside its range of %3 to %4.</source>
+        <translation>%1 ist %2 und liegt außerhalb des Bereichs von %3 bis %4.</translation>
+    </message>
+</context>
+<context>
+    <name>CToolBar</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Quil Version 2.0</source>
+        <translation>Quil Version 2.0</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026</source>
+        <translation>Copyright (C) 2026</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Quil</source>
+        <translation>Über Quil</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Step 2 - Measure open-circuited cable&apos;s input impedance and enter it as Zoc</source>
+        <translation>Schritt 2 - Eingangsimpedanz des offenen Kabels messen und als Zoc eingeben</translation>
+    </message>
+    <message>
+        <source>Zsc</source>
+        <translation>Zsc</translation>
+    </message>
+    <message>
+        <source>Zsc resistance</source>
+        <translation>Zsc Wirkwiderstand</translation>
+    </message>
+    <message>
+        <source>+ J</source>
+        <translation>+ J</translation>
+    </message>
+    <message>
+        <source>Zsc reactance</source>
+        <translation>Zsc Blindwiderstand</translation>
+    </message>
+    <message>
+        <source>Zoc</source>
+        <translation>Zoc</translation>
+    </message>
+    <message>
+        <source>Step1 - Measure short-circuited cable&apos;s input impedance and enter it as Zsc</source>
+        <translation>Schritt 1 - Eingangsimpedanz des kurzgeschlossenen Kabels messen und als Zsc eingeben</translation>
+    </message>
+    <message>
+        <source>Zoc resistance</source>
+        <translation>Zoc Wirkwiderstand</translation>
+    </message>
+    <message>
+        <source>Zoc reactance</source>
+        <translation>Zoc Blindwiderstand</translation>
+    </message>
+    <message>
+        <source>Step 3  - Measure the physical length of the cable in feet and enter it as Length.</source>
+        <translation>Schritt 3 - Mechanische Länge des Kabels in Fuß messen und als Länge eingeben.</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Length in feet</source>
+        <translation>Länge in Fuß</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>Characteristic Impedance Zo</source>
+        <translation>Wellenwiderstand Zo</translation>
+    </message>
+    <message>
+        <source>Velocity Factor</source>
+        <translation>Verkürzungsfaktor</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Zo magnitude</source>
+        <translation>Zo Betrag</translation>
+    </message>
+    <message>
+        <source>Velocity factor</source>
+        <translation>Verkürzungsfaktor VF</translation>
+    </message>
+    <message>
+        <source>Loss in dB</source>
+        <translation>Dämpfung in dB</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>/_</source>
+        <translation>/_</translation>
+    </message>
+    <message>
+        <source>Zo angle</source>
+        <translation>Zo Winkel</translation>
+    </message>
+    <message>
+        <source>Frequency in MHz</source>
+        <translation>Frequenz in MHz</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Calculate Zo, VF and Loss of a Coax</source>
+        <translation>Zo, VF und Dämpfung eines Koaxkabels berechnen</translation>
+    </message>
+    <message>
+        <source>Measurements:</source>
+        <translation>Messwerte:</translation>
+    </message>
+    <message>
+        <source>Reactance Dial Offsets:</source>
+        <translation>Versatz X-Skala:</translation>
+    </message>
+    <message>
+        <source>Z1 dial offset</source>
+        <translation>Z1 Skalenversatz</translation>
+    </message>
+    <message>
+        <source>Z1 resistance</source>
+        <translation>Z1 Wirkwiderstand</translation>
+    </message>
+    <message>
+        <source>Z1 dial reading</source>
+        <translation>Z1 Skalenwert</translation>
+    </message>
+    <message>
+        <source>Z2 resistance</source>
+        <translation>Z2 Wirkwiderstand</translation>
+    </message>
+    <message>
+        <source>Z2 dial reading</source>
+        <translation>Z2 Skalenwert</translation>
+    </message>
+    <message>
+        <source>Z3 resistance</source>
+        <translation>Z3 Wirkwiderstand</translation>
+    </message>
+    <message>
+        <source>Z3 dial reading</source>
+        <translation>Z3 Skalenwert</translation>
+    </message>
+    <message>
+        <source>Z1</source>
+        <translation>Z1</translation>
+    </message>
+    <message>
+        <source>Z2</source>
+        <translation>Z2</translation>
+    </message>
+    <message>
+        <source>Z3</source>
+        <translation>Z3</translation>
+    </message>
+    <message>
+        <source>Mhz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Corrected::</source>
+        <translation>Korrigiert:</translation>
+    </message>
+    <message>
+        <source>Z1 corrected reactance</source>
+        <translation>Z1 korrigierter Blindwiderstand</translation>
+    </message>
+    <message>
+        <source>Z2 corrected reactance</source>
+        <translation>Z2 korrigierter Blindwiderstand</translation>
+    </message>
+    <message>
+        <source>Z3 corrected reactance</source>
+        <translation>Z3 korrigierter Blindwiderstand</translation>
+    </message>
+    <message>
+        <source>Zab</source>
+        <translation>Zab</translation>
+    </message>
+    <message>
+        <source>Zab real part</source>
+        <translation>Zab Realteil</translation>
+    </message>
+    <message>
+        <source>Zab imaginary part</source>
+        <translation>Zab Imaginärteil</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>Zab magnitude</source>
+        <translation>Zab Betrag</translation>
+    </message>
+    <message>
+        <source>Zab angle</source>
+        <translation>Zab Winkel</translation>
+    </message>
+    <message>
+        <source>Zbc</source>
+        <translation>Zbc</translation>
+    </message>
+    <message>
+        <source>Zbc real part</source>
+        <translation>Zbc Realteil</translation>
+    </message>
+    <message>
+        <source>Zbc imaginary part</source>
+        <translation>Zbc Imaginärteil</translation>
+    </message>
+    <message>
+        <source>Zbc magnitude</source>
+        <translation>Zbc Betrag</translation>
+    </message>
+    <message>
+        <source>Zbc angle</source>
+        <translation>Zbc Winkel</translation>
+    </message>
+    <message>
+        <source>Zac</source>
+        <translation>Zac</translation>
+    </message>
+    <message>
+        <source>Zac real part</source>
+        <translation>Zac Realteil</translation>
+    </message>
+    <message>
+        <source>Zac imaginary part</source>
+        <translation>Zac Imaginärteil</translation>
+    </message>
+    <message>
+        <source>Zac magnitude</source>
+        <translation>Zac Betrag</translation>
+    </message>
+    <message>
+        <source>Zac angle</source>
+        <translation>Zac Winkel</translation>
+    </message>
+    <message>
+        <source>Net impedance real part</source>
+        <translation>Gesamtimpedanz Realteil</translation>
+    </message>
+    <message>
+        <source>Net impedance imaginary part</source>
+        <translation>Gesamtimpedanz Imaginärteil</translation>
+    </message>
+    <message>
+        <source>Net impedance magnitude</source>
+        <translation>Gesamtimpedanz Betrag</translation>
+    </message>
+    <message>
+        <source>Net impedance angle</source>
+        <translation>Gesamtimpedanz Winkel</translation>
+    </message>
+    <message>
+        <source>Z2 dial offset</source>
+        <translation>Z2 Skalenversatz</translation>
+    </message>
+    <message>
+        <source>Z3 dial offset</source>
+        <translation>Z3 Skalenversatz</translation>
+    </message>
+    <message>
+        <source>------------------------Net Impedance of the Parallel Load -----------------------------</source>
+        <translation>------------------------Gesamtimpedanz der Parallellast -----------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>CoaxZ</source>
+        <translation>CoaxZ</translation>
+    </message>
+    <message>
+        <source>Coax S&amp;weep...</source>
+        <translation>Koax-S&amp;weep...</translation>
+    </message>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Neu	Strg+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Öffnen...	Strg+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Speichern	Strg+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Zuletzt geöffnete Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Rückgängig	Strg+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Ausschneiden	Strg+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Kopieren	Strg+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>E&amp;infügen	Strg+V</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Hilfethemen</translation>
+    </message>
+    <message>
+        <source>&amp;About Quil...</source>
+        <translation>Ü&amp;ber Quil...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>String</name>
+    <message>
+        <source>Open this document</source>
+        <translation>Dieses Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>Quil
+
+Quil
+
+
+Quil.Document
+Quil Document</source>
+        <translation>Quil
+
+Quil
+
+
+Quil.Document
+Quil-Dokument</translation>
+    </message>
+    <message>
+        <source>Quil</source>
+        <translation>Quil</translation>
+    </message>
+    <message>
+        <source>For Help, press F1</source>
+        <translation>Drücken Sie F1, um Hilfe zu erhalten</translation>
+    </message>
+    <message>
+        <source>Select an object on which to get Help</source>
+        <translation>Wählen Sie ein Objekt, zu dem Sie Hilfe wünschen</translation>
+    </message>
+    <message>
+        <source>Characterise a cable across frequency from two Touchstone files
+Coax Sweep</source>
+        <translation>Ein Kabel über der Frequenz aus zwei Touchstone-Dateien bestimmen
+Koax-Sweep</translation>
+    </message>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Ein neues Dokument anlegen
+Neu</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Ein vorhandenes Dokument öffnen
+Öffnen</translation>
+    </message>
+    <message>
+        <source>Close the active document
+Close</source>
+        <translation>Das aktive Dokument schließen
+Schließen</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Das aktive Dokument speichern
+Speichern</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Das aktive Dokument unter einem neuen Namen speichern
+Speichern unter</translation>
+    </message>
+    <message>
+        <source>Erase the selection
+Erase</source>
+        <translation>Die Auswahl löschen
+Löschen</translation>
+    </message>
+    <message>
+        <source>Erase everything
+Erase All</source>
+        <translation>Alles löschen
+Alles löschen</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation>Die Auswahl kopieren und in die Zwischenablage legen
+Kopieren</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard
+Cut</source>
+        <translation>Die Auswahl ausschneiden und in die Zwischenablage legen
+Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Find the specified text
+Find</source>
+        <translation>Den angegebenen Text suchen
+Suchen</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents
+Paste</source>
+        <translation>Den Inhalt der Zwischenablage einfügen
+Einfügen</translation>
+    </message>
+    <message>
+        <source>Repeat the last action
+Repeat</source>
+        <translation>Die letzte Aktion wiederholen
+Wiederholen</translation>
+    </message>
+    <message>
+        <source>Replace specific text with different text
+Replace</source>
+        <translation>Einen Text durch einen anderen ersetzen
+Ersetzen</translation>
+    </message>
+    <message>
+        <source>Select the entire document
+Select All</source>
+        <translation>Das ganze Dokument auswählen
+Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Die letzte Aktion rückgängig machen
+Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>Die zuletzt rückgängig gemachte Aktion wiederherstellen
+Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Split the active window into panes
+Split</source>
+        <translation>Das aktive Fenster in Ausschnitte teilen
+Teilen</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Programminformation, Versionsnummer und Copyright anzeigen
+Info</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Das Programm beenden; fragt, ob Dokumente gespeichert werden sollen
+Beenden</translation>
+    </message>
+    <message>
+        <source>Open the index of Help topics
+Help Index</source>
+        <translation>Den Index der Hilfethemen öffnen
+Hilfeindex</translation>
+    </message>
+    <message>
+        <source>List Help topics
+Help Topics</source>
+        <translation>Die Hilfethemen auflisten
+Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Display instructions about how to use help
+Help</source>
+        <translation>Anleitung zur Benutzung der Hilfe anzeigen
+Hilfe</translation>
+    </message>
+    <message>
+        <source>Display help for clicked on buttons, menus and windows
+Help</source>
+        <translation>Hilfe zu angeklickten Schaltflächen, Menüs und Fenstern anzeigen
+Hilfe</translation>
+    </message>
+    <message>
+        <source>Display help for current task or command
+Help</source>
+        <translation>Hilfe zur aktuellen Aufgabe oder zum aktuellen Befehl anzeigen
+Hilfe</translation>
+    </message>
+    <message>
+        <source>Switch to the next window pane
+Next Pane</source>
+        <translation>Zum nächsten Fensterausschnitt wechseln
+Nächster Ausschnitt</translation>
+    </message>
+    <message>
+        <source>Switch back to the previous window pane
+Previous Pane</source>
+        <translation>Zum vorigen Fensterausschnitt zurückwechseln
+Voriger Ausschnitt</translation>
+    </message>
+    <message>
+        <source>EXT</source>
+        <translation>ER</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>OVR</source>
+        <translation>ÜB</translation>
+    </message>
+    <message>
+        <source>REC</source>
+        <translation>MA</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Die Werkzeugleiste ein- oder ausblenden
+Werkzeugleiste ein/aus</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Die Statusleiste ein- oder ausblenden
+Statusleiste ein/aus</translation>
+    </message>
+    <message>
+        <source>Change the window size</source>
+        <translation>Die Fenstergröße ändern</translation>
+    </message>
+    <message>
+        <source>Change the window position</source>
+        <translation>Die Fensterposition ändern</translation>
+    </message>
+    <message>
+        <source>Reduce the window to an icon</source>
+        <translation>Das Fenster auf Symbolgröße verkleinern</translation>
+    </message>
+    <message>
+        <source>Enlarge the window to full size</source>
+        <translation>Das Fenster auf volle Größe vergrößern</translation>
+    </message>
+    <message>
+        <source>Switch to the next document window</source>
+        <translation>Zum nächsten Dokumentfenster wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to the previous document window</source>
+        <translation>Zum vorigen Dokumentfenster wechseln</translation>
+    </message>
+    <message>
+        <source>Close the active window and prompts to save the documents</source>
+        <translation>Das aktive Fenster schließen; fragt, ob die Dokumente gespeichert werden sollen</translation>
+    </message>
+    <message>
+        <source>Restore the window to normal size</source>
+        <translation>Das Fenster auf normale Größe wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Activate Task List</source>
+        <translation>Die Taskliste aktivieren</translation>
+    </message>
+</context>
+</TS>
