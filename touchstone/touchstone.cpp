@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <numbers>
@@ -199,17 +200,14 @@ Parsed ParseWhole(std::string_view text, double& value) {
 // A number with one decimal comma and no point, read as the same number with
 // a point; kNotANumber for any other text.
 Parsed ParseWithComma(std::string_view text, double& value) {
-    constexpr std::size_t kLongest = 64;
     const auto comma = text.find(',');
-    if (comma == std::string_view::npos || text.size() > kLongest ||
-        text.find(',', comma + 1) != std::string_view::npos ||
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos ||
         text.find('.') != std::string_view::npos) {
         return Parsed::kNotANumber;
     }
-    char copy[kLongest];
-    std::copy(text.begin(), text.end(), copy);
+    std::string copy(text);
     copy[comma] = '.';
-    return ParseWhole(std::string_view(copy, text.size()), value);
+    return ParseWhole(copy, value);
 }
 
 // A number in a comment or a keyword's value, where either mark reads.
@@ -258,6 +256,24 @@ std::string Stopped(const std::string& name) { return name + ": reading stopped"
 
 std::string TooLarge(const std::string& name) {
     return name + ": cannot read: too large to hold in memory";
+}
+
+// Eight bytes at a time: a byte of the word's XOR with line feeds is zero
+// where the text has one; adding 0x7f to its low bits, or its high bit,
+// marks every other byte with a 1, which a multiplication sums.
+std::size_t CountLineFeeds(const char* first, const char* last) {
+    constexpr std::uint64_t kLineFeeds = 0x0a0a0a0a0a0a0a0aULL;
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    std::size_t count = 0;
+    for (; last - first >= 8; first += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, first, sizeof word);
+        const std::uint64_t v = word ^ kLineFeeds;
+        const std::uint64_t others = ((((v & kLow7) + kLow7) | v) >> 7) & kOnes;
+        count += 8 - static_cast<std::size_t>((others * kOnes) >> 56);
+    }
+    return count + static_cast<std::size_t>(std::count(first, last, '\n'));
 }
 
 // Past the line end at position, if any: LF, CRLF or a lone CR.
@@ -572,9 +588,8 @@ private:
         if (m_section == Section::kStart) {
             m_section = Section::kData1;
             // A version 1 line holds at most one point.
-            const auto lines = static_cast<std::size_t>(
-                std::count(m_text.end() - static_cast<std::ptrdiff_t>(m_rest), m_text.end(), '\n'));
-            Reserve(std::min(lines + 1, m_rest / kShortestPointBytes + 1));
+            Reserve(std::min(CountLineFeeds(m_end - m_rest, m_end) + 1,
+                             m_rest / kShortestPointBytes + 1));
         }
         return true;
     }
@@ -848,11 +863,13 @@ private:
                 return nullptr;
             }
             first = false;
+            // The common case inline; a sign, an exponent beyond a double, a
+            // comma or a file's first decimals take the longer way.
             double number = 0;
-            bool outOfRange = false;
-            const char* end = ReadNumberAt(position, m_end, number, outOfRange);
-            const bool read = end != nullptr && (end == m_end || EndsNumber(*end));
-            if (!read || outOfRange || m_decimal != Decimal::kPoint) {
+            const auto [numberEnd, error] = std::from_chars(position, m_end, number);
+            const char* end = numberEnd;
+            if (error != std::errc{} || (end != m_end && !EndsNumber(*end)) ||
+                !std::isfinite(number) || m_decimal != Decimal::kPoint) {
                 end = position;
                 while (end != m_end && !EndsNumber(*end)) ++end;
                 const std::string_view token(position, static_cast<std::size_t>(end - position));
