@@ -1126,6 +1126,8 @@ std::string HeadRefusal(int fd, const std::string& path, std::size_t port) {
     return Reader(head, path, {}, port, true).Read().error;
 }
 
+// The text of a file is held beside its sweep, which takes about as much
+// again, so a file larger than half the memory cannot be read.
 std::size_t PhysicalMemory() {
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGE_SIZE);
@@ -1139,14 +1141,16 @@ TouchstoneResult ReadOpenFile(int fd, const std::string& path, const TouchstoneP
     constexpr double kReading = 0.25;
     struct stat status {};
     if (fstat(fd, &status) != 0) return {{}, {}, 0, path + ": cannot open: " + SystemReason(errno)};
-    if (S_ISDIR(status.st_mode))
+    if (S_ISDIR(status.st_mode)) {
         return {{}, {}, 0, path + ": cannot read: " + SystemReason(EISDIR)};
+    }
     if (!S_ISREG(status.st_mode)) return {{}, {}, 0, path + ": cannot read: not a regular file"};
     if (status.st_size > kHugeBytes) {
         std::string refusal = HeadRefusal(fd, path, port);
         if (!refusal.empty()) return {{}, {}, 0, std::move(refusal)};
-        if (static_cast<std::size_t>(status.st_size) > PhysicalMemory())
+        if (static_cast<std::size_t>(status.st_size) > PhysicalMemory() / 2) {
             return {{}, {}, 0, TooLarge(path)};
+        }
     }
     // The size is a first guess; a file that grows meanwhile is read to its end.
     const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
