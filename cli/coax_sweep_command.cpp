@@ -98,7 +98,8 @@ nlohmann::ordered_json ModelJson(const CableModel& m) {
 }
 
 // One point a line, so that a long sweep is never held as one JSON value.
-void WriteJson(const CoaxSweepResult& r, double lengthMetres, TextOutput& out) {
+void WriteJson(const CoaxSweepResult& r, double lengthMetres, const std::vector<FileNote>& notes,
+               TextOutput& out) {
     const CoaxSweepSummary& s = r.summary;
     nlohmann::ordered_json summary = {
         {"points", r.points.size()},
@@ -124,6 +125,8 @@ void WriteJson(const CoaxSweepResult& r, double lengthMetres, TextOutput& out) {
         text.replace(at, 1, "\n  ");
     }
     out.Put(text);
+    out.Put(",\n  \"notes\": ");
+    out.Put(NotesJson(notes));
     out.Put("\n}\n");
 }
 
@@ -253,13 +256,17 @@ void AddCoaxSweepOptions(CLI::App& command, CoaxSweepOptions& options) {
                     "uncertainty of each measured reflection coefficient, above 0 and below 1, "
                     "for the uncertainty of Zo and the weights of the cable model")
         ->type_name("U");
+    AddPortOption(command, options.port);
 }
 
 int RunCoaxSweep(const CoaxSweepOptions& options, std::FILE* out, std::FILE* err) {
     const std::string paths[] = {options.shortPath, options.openPath};
     std::vector<OnePortSweep> sweeps;
+    std::vector<FileNote> notes;
     std::string error;
-    if (!ReadSweeps(paths, sweeps, error)) {
+    const bool read = ReadSweeps(paths, options.port, sweeps, notes, error);
+    WriteNotes(err, notes);
+    if (!read) {
         return Refuse(err, error);
     }
     const double lengthMetres = std::isnan(options.lengthFeet)
@@ -275,7 +282,7 @@ int RunCoaxSweep(const CoaxSweepOptions& options, std::FILE* out, std::FILE* err
     if (options.csv) {
         WriteCsv(r, text);
     } else if (options.json) {
-        WriteJson(r, lengthMetres, text);
+        WriteJson(r, lengthMetres, notes, text);
     } else {
         WriteTable(r, lengthMetres, text);
     }

@@ -5,6 +5,7 @@
 // the swept characterisation point by point, as a table for a terminal, as
 // CSV or as one JSON object with a summary.
 
+#include <cstddef>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -24,6 +25,7 @@ struct CoaxSweepOptions {
     double reflectionUncertainty = kDefaultReflectionUncertainty;
     bool csv = false;
     bool json = false;
+    std::size_t port = 0;  // --port K of every file; 0 without it
 };
 
 void AddCoaxSweepOptions(CLI::App& command, CoaxSweepOptions& options);

@@ -37,7 +37,7 @@ void WriteCsv(const LoadSweepResult& r, TextOutput& out) {
 }
 
 // One point a line, so that a long sweep is never held as one JSON value.
-void WriteJson(const LoadSweepResult& r, TextOutput& out) {
+void WriteJson(const LoadSweepResult& r, const std::vector<FileNote>& notes, TextOutput& out) {
     out.Put("{\n  \"points\": [\n");
     for (std::size_t i = 0; i < r.points.size(); ++i) {
         const LoadSweepPoint& p = r.points[i];
@@ -50,7 +50,9 @@ void WriteJson(const LoadSweepResult& r, TextOutput& out) {
         out.Put(point.dump());
         out.Put(i + 1 < r.points.size() ? ",\n" : "\n");
     }
-    out.Put("  ]\n}\n");
+    out.Put("  ],\n  \"notes\": ");
+    out.Put(NotesJson(notes));
+    out.Put("\n}\n");
 }
 
 void WriteTable(const LoadSweepResult& r, TextOutput& out) {
@@ -85,13 +87,17 @@ void AddLoadSweepOptions(CLI::App& command, LoadSweepOptions& options) {
     CLI::Option* json =
         command.add_flag("--json", options.json, "print the points as one JSON object");
     csv->excludes(json);
+    AddPortOption(command, options.port);
 }
 
 int RunLoadSweep(const LoadSweepOptions& options, std::FILE* out, std::FILE* err) {
     const std::string paths[] = {options.z1Path, options.z2Path, options.z3Path};
     std::vector<OnePortSweep> sweeps;
+    std::vector<FileNote> notes;
     std::string error;
-    if (!ReadSweeps(paths, sweeps, error)) {
+    const bool read = ReadSweeps(paths, options.port, sweeps, notes, error);
+    WriteNotes(err, notes);
+    if (!read) {
         return Refuse(err, error);
     }
     const LoadSweepResult r =
@@ -103,7 +109,7 @@ int RunLoadSweep(const LoadSweepOptions& options, std::FILE* out, std::FILE* err
     if (options.csv) {
         WriteCsv(r, text);
     } else if (options.json) {
-        WriteJson(r, text);
+        WriteJson(r, notes, text);
     } else {
         WriteTable(r, text);
     }

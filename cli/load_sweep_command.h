@@ -5,6 +5,7 @@
 // together, give the branches Zab, Zbc, Zac and the net impedance point by
 // point, as a table for a terminal, as CSV or as one JSON object.
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -18,6 +19,7 @@ struct LoadSweepOptions {
     std::string z3Path;
     bool csv = false;
     bool json = false;
+    std::size_t port = 0;  // --port K of every file; 0 without it
 };
 
 void AddLoadSweepOptions(CLI::App& command, LoadSweepOptions& options);

@@ -1,22 +1,57 @@
 #include "cli/sweep_io.h"
 
+#include <nlohmann/json.hpp>
+
 #include "cli/exit_status.h"
+#include "touchstone/infinite_points.h"
 
 namespace quil::cli {
 
-bool ReadSweeps(std::span<const std::string> paths, std::vector<OnePortSweep>& sweeps,
+void AddPortOption(CLI::App& command, std::size_t& port) {
+    command
+        .add_option("--port", port,
+                    "read port K's reflection S_KK of multi-port files of S parameters, the other "
+                    "ports matched; a one-port file is read as it is with --port 1")
+        ->type_name("K")
+        ->check(CLI::Range(std::size_t{1}, std::size_t{1} << 16));
+}
+
+bool ReadSweeps(std::span<const std::string> paths, std::size_t port,
+                std::vector<OnePortSweep>& sweeps, std::vector<FileNote>& notes,
                 std::string& error) {
     sweeps.clear();
+    notes.clear();
     sweeps.reserve(paths.size());
     for (const std::string& path : paths) {
-        TouchstoneResult read = ReadTouchstoneFile(path);
+        TouchstoneResult read = ReadTouchstoneFile(path, {}, port);
         if (!read.error.empty()) {
             error = std::move(read.error);
             return false;
         }
+        for (std::string& note : read.notes) notes.push_back({path, std::move(note)});
         sweeps.push_back(std::move(read.sweep));
     }
+    std::vector<OnePortSweep*> all;
+    for (OnePortSweep& sweep : sweeps) all.push_back(&sweep);
+    const std::vector<InfinitePoints> leftOut = LeaveOutInfinitePoints(all);
+    for (std::size_t i = 0; i < leftOut.size(); ++i) {
+        if (leftOut[i].count > 0) notes.push_back({paths[i], InfinitePointsNote(leftOut[i])});
+    }
     return true;
+}
+
+void WriteNotes(std::FILE* err, const std::vector<FileNote>& notes) {
+    for (const FileNote& note : notes) {
+        std::fprintf(err, "quil-calc: note: %s: %s\n", note.file.c_str(), note.text.c_str());
+    }
+}
+
+std::string NotesJson(const std::vector<FileNote>& notes) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const FileNote& note : notes) {
+        array.push_back({{"file", note.file}, {"note", note.text}});
+    }
+    return array.dump();
 }
 
 int Refuse(std::FILE* err, const std::string& message) {

@@ -4,6 +4,8 @@
 #include <new>
 #include <utility>
 
+#include "touchstone/infinite_points.h"
+
 namespace quil {
 namespace {
 
@@ -38,10 +40,10 @@ CoaxSweepOutcome Run(const CoaxSweepRequest& request, const TouchstoneProgress& 
         return [&progress, from](double done) { return progress(from + kPerFile * done); };
     };
     CoaxSweepOutcome outcome;
-    const TouchstoneResult shorted = ReadTouchstoneFile(request.shortPath, part(0));
-    const TouchstoneResult open = shorted.error.empty()
-                                      ? ReadTouchstoneFile(request.openPath, part(kPerFile))
-                                      : TouchstoneResult{};
+    TouchstoneResult shorted = ReadTouchstoneFile(request.shortPath, part(0));
+    TouchstoneResult open = shorted.error.empty()
+                                ? ReadTouchstoneFile(request.openPath, part(kPerFile))
+                                : TouchstoneResult{};
     if (progress && !progress(2 * kPerFile)) {
         outcome.stopped = true;
         return outcome;
@@ -50,6 +52,8 @@ CoaxSweepOutcome Run(const CoaxSweepRequest& request, const TouchstoneProgress& 
         outcome.error = shorted.error.empty() ? open.error : shorted.error;
         return outcome;
     }
+    OnePortSweep* const both[] = {&shorted.sweep, &open.sweep};
+    LeaveOutInfinitePoints(both);
     CoaxSweepResult result =
         CharacteriseCoaxSweep(ViewOf(shorted.sweep), ViewOf(open.sweep), request.lengthMetres);
     if (!result.error.empty()) {

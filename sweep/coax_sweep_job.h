@@ -42,7 +42,8 @@ struct CoaxSweepOutcome {
 };
 
 // Reads the short-circuit file, then the open-circuit file, then
-// characterises; progress goes from 0 to 1 across the three. Running out of
+// characterises them without the points where either gives no finite
+// impedance; progress goes from 0 to 1 across the three. Running out of
 // memory on a huge pair is a refusal like the others.
 CoaxSweepOutcome RunCoaxSweep(const CoaxSweepRequest& request, const TouchstoneProgress& progress);
 

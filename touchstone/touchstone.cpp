@@ -12,16 +12,22 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
 #include <numbers>
+#include <stdexcept>
 #include <system_error>
 
 #include "base/read_without_waiting.h"
+#include "calc/number_text.h"
 
 namespace quil {
 namespace {
 
 enum class Parameter { kScattering, kAdmittance, kImpedance };
 enum class Format { kRealImaginary, kMagnitudeAngle, kDecibelAngle };
+enum class Matrix { kFull, kLower, kUpper };
 
 // What the option line sets, with the defaults of a line that leaves a part out.
 struct Options {
@@ -82,7 +88,13 @@ std::string KeywordName(Keyword keyword) {
 // A point needs three numbers and a blank or line end after each but the last.
 constexpr std::size_t kShortestPointBytes = 6;
 
+// More ports than any analyser or simulator writes; it keeps a row's count of
+// numbers far from overflowing.
+constexpr std::uint64_t kMostPorts = 1 << 16;
+
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -113,6 +125,12 @@ std::string_view TakeWord(std::string_view& text) {
     const std::string_view word = text.substr(0, end);
     text = Trimmed(text.substr(end));
     return word;
+}
+
+std::size_t CountWords(std::string_view text) {
+    std::size_t words = 0;
+    while (!TakeWord(text).empty()) ++words;
+    return words;
 }
 
 // A text from the file as a message quotes it: control and non-ASCII bytes
@@ -149,8 +167,9 @@ bool ReadOutOfRange(std::string_view number, double& value) {
 // The number that starts at first, in the C locale as from_chars reads it, a
 // leading '+' allowed too; gives where it ends, or nullptr when none starts
 // there. A value too small for a double reads as a zero of its sign; an
-// overflowing one, an infinity or a NaN is not a number here.
-const char* ReadNumberAt(const char* first, const char* last, double& value) {
+// infinity or a NaN is not a number here, and an overflowing one sets
+// outOfRange, leaving value as it was.
+const char* ReadNumberAt(const char* first, const char* last, double& value, bool& outOfRange) {
     if (first != last && *first == '+') {
         ++first;
         if (first != last && (*first == '+' || *first == '-')) return nullptr;
@@ -158,17 +177,56 @@ const char* ReadNumberAt(const char* first, const char* last, double& value) {
     const auto [end, error] = std::from_chars(first, last, value);
     if (error == std::errc::invalid_argument) return nullptr;
     if (error == std::errc::result_out_of_range) {
-        return ReadOutOfRange(std::string_view(first, static_cast<std::size_t>(end - first)), value)
-                   ? end
-                   : nullptr;
+        outOfRange =
+            !ReadOutOfRange(std::string_view(first, static_cast<std::size_t>(end - first)), value);
+        return end;
     }
     return std::isfinite(value) ? end : nullptr;
 }
 
-// A text that is one number and nothing else.
-bool ReadNumber(std::string_view text, double& value) {
+enum class Parsed { kNumber, kNotANumber, kOutOfRange, kPointAfterCommas, kCommaAfterPoints };
+
+// A text that is one number and nothing else, a decimal point its only decimal mark.
+Parsed ParseWhole(std::string_view text, double& value) {
     const char* last = text.data() + text.size();
-    return ReadNumberAt(text.data(), last, value) == last;
+    bool outOfRange = false;
+    double read = 0;
+    if (ReadNumberAt(text.data(), last, read, outOfRange) != last) return Parsed::kNotANumber;
+    if (outOfRange) return Parsed::kOutOfRange;
+    value = read;
+    return Parsed::kNumber;
+}
+
+// A number with one decimal comma and no point, read as the same number with
+// a point; kNotANumber for any other text.
+Parsed ParseWithComma(std::string_view text, double& value) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos ||
+        text.find('.') != std::string_view::npos) {
+        return Parsed::kNotANumber;
+    }
+    std::string copy(text);
+    copy[comma] = '.';
+    return ParseWhole(copy, value);
+}
+
+// A number in a comment or a keyword's value, where either mark reads.
+Parsed ParseEither(std::string_view text, double& value) {
+    const Parsed parsed = ParseWhole(text, value);
+    return parsed == Parsed::kNotANumber ? ParseWithComma(text, value) : parsed;
+}
+
+std::string WhyNotRead(Parsed parsed) {
+    switch (parsed) {
+        case Parsed::kOutOfRange:
+            return " is out of range";
+        case Parsed::kPointAfterCommas:
+            return " has a decimal point, where the numbers before it have a decimal comma";
+        case Parsed::kCommaAfterPoints:
+            return " has a decimal comma, where the numbers before it have a decimal point";
+        default:
+            return " is not a number";
+    }
 }
 
 enum class Count { kRead, kNotWhole, kTooLarge };
@@ -187,9 +245,8 @@ std::string Points(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " point" : " points");
 }
 
-std::string PortsRefusal(std::string_view ports, std::string_view how) {
-    return "a file of " + std::string(ports) + " ports" + std::string(how) +
-           "; only one-port files are read";
+std::string FileOfPorts(std::string_view ports) {
+    return "a file of " + std::string(ports) + (ports == "1" ? " port" : " ports");
 }
 
 // How often a read tells its progress, in bytes.
@@ -197,53 +254,119 @@ constexpr std::size_t kProgressStep = std::size_t{1} << 20;
 
 std::string Stopped(const std::string& name) { return name + ": reading stopped"; }
 
+std::string TooLarge(const std::string& name) {
+    return name + ": cannot read: too large to hold in memory";
+}
+
+// Eight bytes at a time: a byte of the word's XOR with line feeds is zero
+// where the text has one; adding 0x7f to its low bits, or its high bit,
+// marks every other byte with a 1, which a multiplication sums.
+std::size_t CountLineFeeds(const char* first, const char* last) {
+    constexpr std::uint64_t kLineFeeds = 0x0a0a0a0a0a0a0a0aULL;
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    std::size_t count = 0;
+    for (; last - first >= 8; first += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, first, sizeof word);
+        const std::uint64_t v = word ^ kLineFeeds;
+        const std::uint64_t others = ((((v & kLow7) + kLow7) | v) >> 7) & kOnes;
+        count += 8 - static_cast<std::size_t>((others * kOnes) >> 56);
+    }
+    return count + static_cast<std::size_t>(std::count(first, last, '\n'));
+}
+
+// Past the line end at position, if any: LF, CRLF or a lone CR.
+const char* PastLineEnd(const char* position, const char* end) {
+    if (position != end) {
+        const bool cr = *position == '\r';
+        ++position;
+        if (cr && position != end && *position == '\n') ++position;
+    }
+    return position;
+}
+
+// How a file writes its decimals, once a number shows it.
+enum class Decimal { kUnknown, kPoint, kComma };
+
 class Reader {
 public:
-    Reader(std::string_view text, const std::string& name, const TouchstoneProgress& progress)
-        : m_text(text), m_end(text.data() + text.size()), m_name(name), m_progress(progress) {}
+    // head: the text is the first part of a larger file; Read then refuses
+    // it only where the rest cannot change the verdict, and otherwise gives
+    // neither error nor points.
+    Reader(std::string_view text, const std::string& name, const TouchstoneProgress& progress,
+           std::size_t port, bool head)
+        : m_text(text),
+          m_end(text.data() + text.size()),
+          m_name(name),
+          m_progress(progress),
+          m_port(port),
+          m_head(head) {}
 
     // Data lines, nearly all of a large file, are read where they stand,
     // each character looked at once; the other lines are cut out first.
     TouchstoneResult Read() {
         if (!CheckName()) return Refused();
         const char* position = m_text.data();
+        if (m_text.starts_with(kByteOrderMark)) position += kByteOrderMark.size();
         std::size_t nextReport = 0;
         while (position != m_end) {
             const auto done = static_cast<std::size_t>(position - m_text.data());
             if (m_progress && done >= nextReport) {
                 if (!m_progress(static_cast<double>(done) / static_cast<double>(m_text.size()))) {
-                    return TouchstoneResult{{}, Stopped(m_name)};
+                    return TouchstoneResult{{}, {}, m_ports, Stopped(m_name)};
                 }
                 nextReport = done + kProgressStep;
             }
             ++m_line;
             const char* start = position;
             while (position != m_end && IsBlank(*position)) ++position;
+            if (m_head && LineEnd(position) == m_end) return ReadCutLine(position);
             const bool data = m_section == Section::kData1 || m_section == Section::kNetworkData;
             if (data && (position == m_end || (*position != '#' && *position != '['))) {
-                position = ReadDataLine(start, position);
+                if (!m_layoutSet && !SetVersion1Layout(start)) return Refused();
+                position = ReadDataLine(position);
                 if (position == nullptr) return Refused();
             } else {
                 const char* end = LineEnd(position);
                 m_rest = static_cast<std::size_t>(m_end - end);
-                if (!ReadLine(Content(start, end))) return Refused();
+                const std::string_view line(start, static_cast<std::size_t>(end - start));
+                const auto comment = line.find('!');
+                if (comment != std::string_view::npos) NoteComment(line.substr(comment + 1));
+                if (!ReadLine(line.substr(0, comment))) return Refused();
                 position = end;
             }
-            // Past the line's end: LF, CRLF or a lone CR.
-            if (position != m_end) {
-                const bool cr = *position == '\r';
-                ++position;
-                if (cr && position != m_end && *position == '\n') ++position;
-            }
+            position = PastLineEnd(position, m_end);
         }
+        if (m_head) return {};
         if (!Finish()) return Refused();
-        if (m_progress && !m_progress(1)) return TouchstoneResult{{}, Stopped(m_name)};
+        if (m_progress && !m_progress(1)) return TouchstoneResult{{}, {}, m_ports, Stopped(m_name)};
         m_sweep.referenceOhms = m_options.reference;
-        return TouchstoneResult{std::move(m_sweep), {}};
+        AddNotes();
+        return TouchstoneResult{std::move(m_sweep), std::move(m_notes), m_ports, {}};
     }
 
 private:
-    TouchstoneResult Refused() { return TouchstoneResult{{}, std::move(m_error)}; }
+    TouchstoneResult Refused() {
+        if (m_undecided) return {};
+        return TouchstoneResult{{}, {}, m_ports, std::move(m_error)};
+    }
+
+    // The line a head is cut in: only what its first character decides is
+    // decided, which is enough to refuse at once a huge file of no text.
+    TouchstoneResult ReadCutLine(const char* position) {
+        const bool data = position != m_end && *position != '!' && *position != '#' &&
+                          *position != '[' && !m_referencePending;
+        if (data && m_section == Section::kStart) {
+            Fail("data before the option line");
+            return Refused();
+        }
+        if (data && m_section == Section::kHeader2) {
+            Fail("data before [Network Data]");
+            return Refused();
+        }
+        return {};
+    }
 
     // Where the line that position is in ends: at its CR or LF, or at the end of the text.
     const char* LineEnd(const char* position) const {
@@ -267,11 +390,9 @@ private:
         return false;
     }
 
-    // A version 1 file has as many ports as the N of its .sNp extension. A
-    // name without that extension says nothing, and the contents decide: a
-    // version 1 line with more numbers than a one-port row, or [Number of
-    // Ports]. An extension of more than one port is refused whatever the file
-    // holds, since a name that contradicts the contents is no one-port file either.
+    // An extension .sNp gives a version 1 file's ports. One of more than one
+    // port is refused at once when no port is chosen, or one beyond them; the
+    // rows of a file called .s1p, or without such a name, decide its ports.
     bool CheckName() {
         std::string_view base = m_name;
         const auto slash = base.find_last_of('/');
@@ -289,8 +410,108 @@ private:
             return true;
         }
         while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
-        if (digits.empty() || digits == "1") return true;
-        return FailFile(PortsRefusal(digits, " (by its name)"));
+        if (digits.empty()) return true;
+        if (digits == "1") {
+            m_nameSaysOnePort = true;
+            return true;
+        }
+        std::uint64_t ports = 0;
+        if (ReadCount(digits, ports) != Count::kRead || ports > kMostPorts) {
+            return FailFile(FileOfPorts(digits) + " (by its name) is more than is read");
+        }
+        m_ports = static_cast<std::size_t>(ports);
+        m_portsHow = " (by its name)";
+        const std::string refusal = PortRefusal();
+        return refusal.empty() || FailFile(refusal);
+    }
+
+    // Empty when the chosen port can be read of a file of m_ports ports,
+    // else why not. The diagonal of Y or Z of more ports than one is no
+    // port's impedance with the others matched, so only S is read of them.
+    std::string PortRefusal() const {
+        if (m_ports == 0) return {};
+        const std::string ports = FileOfPorts(std::to_string(m_ports)) + m_portsHow;
+        if (m_ports > 1 && m_optionsSeen && m_options.parameter != Parameter::kScattering) {
+            return std::string(m_options.parameter == Parameter::kImpedance ? "Z" : "Y") +
+                   " parameters of " + std::to_string(m_ports) +
+                   " ports are not read: their diagonal is not the impedance seen at a port with "
+                   "the others matched";
+        }
+        if (m_port == kNoPort && m_ports > 1) return ports + "; --port K reads port K's reflection";
+        if (m_port > m_ports) return ports + " has no port " + std::to_string(m_port);
+        return {};
+    }
+
+    // A version 1 file without an .sNp name of more than one port: its
+    // first row decides, a frequency and 2 N^2 numbers; rows of more than
+    // two ports go on over lines of an even count of numbers.
+    bool SetVersion1Layout(const char* start) {
+        if (m_ports == 0) {
+            const std::size_t onLine = CountWords(Content(start, LineEnd(start)));
+            if (onLine == 0) return true;  // a comment: the first row is still to come
+            m_ports = 1;
+            if (onLine > 3) {
+                const std::size_t numbers = FirstRowNumbers(start);
+                if (m_undecided) return false;
+                const std::size_t pairs = numbers / 2;
+                std::size_t ports = 1;
+                while ((ports + 1) * (ports + 1) <= pairs) ++ports;
+                if (numbers % 2 == 0 || ports * ports != pairs) {
+                    return Fail("a row of " + std::to_string(numbers) +
+                                " numbers is no Touchstone row: those of 1, 2, 3 and 4 ports have "
+                                "3, 9, 19 and 33");
+                }
+                m_ports = ports;
+                m_portsHow = " (by its rows)";
+                if (m_nameSaysOnePort) {
+                    m_notes.push_back("the rows are those of a file of " + std::to_string(ports) +
+                                      " ports, though the name says one port; read as " +
+                                      std::to_string(ports) + " ports");
+                }
+            }
+            const std::string refusal = PortRefusal();
+            if (!refusal.empty()) return Fail(refusal);
+        }
+        SetLayout();
+        return true;
+    }
+
+    // The count of numbers of the row that starts on the line at start.
+    std::size_t FirstRowNumbers(const char* start) {
+        std::size_t numbers = 0;
+        bool first = true;
+        const char* position = start;
+        while (position != m_end) {
+            const char* end = LineEnd(position);
+            const std::string_view content = Trimmed(Content(position, end));
+            if (!content.empty()) {
+                if (content.front() == '#' || content.front() == '[') break;
+                const std::size_t onLine = CountWords(content);
+                if (!first && onLine % 2 == 1) break;
+                numbers += onLine;
+                first = false;
+            }
+            position = PastLineEnd(end, m_end);
+        }
+        if (m_head && position == m_end) m_undecided = true;
+        return numbers;
+    }
+
+    // Where the chosen port's reflection stands among a point's numbers.
+    void SetLayout() {
+        m_layoutSet = true;
+        const std::size_t n = m_ports;
+        const std::size_t k = m_port == kNoPort ? 1 : m_port;
+        std::size_t pairs = n * n;
+        std::size_t index = (k - 1) * (n + 1);
+        if (m_matrix != Matrix::kFull) {
+            pairs = n * (n + 1) / 2;
+            index = m_matrix == Matrix::kLower ? k * (k + 1) / 2 - 1
+                                               : (k - 1) * n - (k - 1) * (k - 2) / 2;
+        }
+        m_numbersPerPoint = 1 + 2 * pairs;
+        m_wantedFirst = 1 + 2 * index;
+        if (k - 1 < m_references.size()) m_options.reference = m_references[k - 1];
     }
 
     // One line without its comment and line end.
@@ -362,24 +583,46 @@ private:
             if (*seen) return Fail("option " + Quoted(word) + " repeats an earlier one");
             *seen = true;
         }
+        const std::string refusal = PortRefusal();
+        if (!refusal.empty()) return Fail(refusal);
         if (m_section == Section::kStart) {
             m_section = Section::kData1;
             // A version 1 line holds at most one point.
-            const auto lines = static_cast<std::size_t>(
-                std::count(m_text.end() - static_cast<std::ptrdiff_t>(m_rest), m_text.end(), '\n'));
-            Reserve(std::min(lines + 1, m_rest / kShortestPointBytes + 1));
+            Reserve(std::min(CountLineFeeds(m_end - m_rest, m_end) + 1,
+                             m_rest / kShortestPointBytes + 1));
         }
         return true;
     }
 
+    // A number of the file that is no point's: R and [Reference].
     bool ReadResistance(std::string_view text, std::string_view what, double& value) {
         double resistance = 0;
-        if (!ReadNumber(text, resistance)) return Fail(Quoted(text) + " is not a number");
+        const Parsed parsed = ReadMarked(text, resistance);
+        if (parsed != Parsed::kNumber) return Fail(Quoted(text) + WhyNotRead(parsed));
         if (!(resistance > 0)) {
             return Fail(std::string(what) + " must be positive, not " + Quoted(text));
         }
         value = resistance;
         return true;
+    }
+
+    // A number of the file read with its decimal mark: a file's numbers
+    // have a decimal point or a decimal comma, not both.
+    Parsed ReadMarked(std::string_view text, double& value) {
+        Parsed parsed = ParseWhole(text, value);
+        if (parsed == Parsed::kNotANumber) {
+            parsed = ParseWithComma(text, value);
+            if (parsed != Parsed::kNumber) return parsed;
+            if (m_decimal == Decimal::kPoint) return Parsed::kCommaAfterPoints;
+            m_decimal = Decimal::kComma;
+            return parsed;
+        }
+        if (parsed == Parsed::kNumber && m_decimal != Decimal::kPoint &&
+            text.find('.') != std::string_view::npos) {
+            if (m_decimal == Decimal::kComma) return Parsed::kPointAfterCommas;
+            m_decimal = Decimal::kPoint;
+        }
+        return parsed;
     }
 
     static Keyword Identify(std::string_view line) {
@@ -457,7 +700,7 @@ private:
         std::string_view word;
         if (!OneArgument(Keyword::kVersion, argument, word)) return false;
         double version = 0;
-        if (!ReadNumber(word, version) || version != 2.0) {
+        if (ParseEither(word, version) != Parsed::kNumber || version != 2.0) {
             return Fail("version " + Quoted(word) + " is not read; only 1.x and 2.0 are");
         }
         return true;
@@ -465,8 +708,9 @@ private:
 
     // The version 2.0 header: [Number of Ports] after the option line, the
     // keywords that depend on the port count after it, and [Number of
-    // Frequencies] before [Network Data]. The keywords that do not change a
-    // one-port's data are let through without a look at their values.
+    // Frequencies] before [Network Data]. The keywords that do not change
+    // the data read are let through without a look at their values: a
+    // two-port's data order moves no diagonal element.
     bool ReadHeaderKeyword(Keyword keyword, std::string_view argument) {
         const auto index = static_cast<std::size_t>(keyword);
         if (m_keywordSeen[index]) return Fail(KeywordName(keyword) + " given twice");
@@ -494,19 +738,22 @@ private:
                 return ReadFrequencyCount(argument);
             case Keyword::kReference:
                 m_referenceLine = m_line;
-                if (argument.empty()) {
-                    m_referencePending = true;
-                    return true;
-                }
-                return ReadReferenceValues(argument);
+                m_referencePending = true;
+                return argument.empty() || ReadReferenceValues(argument);
+            case Keyword::kMatrixFormat:
+                return ReadMatrixFormat(argument);
+            case Keyword::kMixedModeOrder:
+                if (m_ports > 1) return Fail("mixed-mode parameters are not read");
+                return true;
             case Keyword::kNetworkData:
                 if (!m_keywordSeen[static_cast<std::size_t>(Keyword::kNumberOfFrequencies)]) {
                     return Misplaced(keyword, "[Number of Frequencies] must come first");
                 }
                 if (!NoArgument(keyword, argument)) return false;
                 m_section = Section::kNetworkData;
-                Reserve(static_cast<std::size_t>(
-                    std::min<std::uint64_t>(m_frequencyCount, m_rest / kShortestPointBytes + 1)));
+                SetLayout();
+                Reserve(static_cast<std::size_t>(std::min<std::uint64_t>(
+                    m_frequencyCount, m_rest / (kShortestPointBytes * m_numbersPerPoint / 3) + 1)));
                 return true;
             default:
                 return true;
@@ -524,9 +771,30 @@ private:
         if (count == Count::kRead && ports == 0) {
             return Fail("[Number of Ports] must be at least 1");
         }
-        if (count == Count::kRead && ports == 1) return true;
-        return Fail(
-            PortsRefusal(count == Count::kRead ? std::to_string(ports) : std::string(word), ""));
+        if (count == Count::kTooLarge || ports > kMostPorts) {
+            return Fail(
+                FileOfPorts(count == Count::kRead ? std::to_string(ports) : std::string(word)) +
+                " is more than is read");
+        }
+        m_ports = static_cast<std::size_t>(ports);
+        m_portsHow = "";
+        const std::string refusal = PortRefusal();
+        return refusal.empty() || Fail(refusal);
+    }
+
+    bool ReadMatrixFormat(std::string_view argument) {
+        std::string_view word;
+        if (!OneArgument(Keyword::kMatrixFormat, argument, word)) return false;
+        if (SameWord(word, "Full")) {
+            m_matrix = Matrix::kFull;
+        } else if (SameWord(word, "Lower")) {
+            m_matrix = Matrix::kLower;
+        } else if (SameWord(word, "Upper")) {
+            m_matrix = Matrix::kUpper;
+        } else {
+            return Fail("[Matrix Format] must be Full, Lower or Upper, not " + Quoted(word));
+        }
+        return true;
     }
 
     bool ReadFrequencyCount(std::string_view argument) {
@@ -545,93 +813,128 @@ private:
         return true;
     }
 
-    // A one-port has one reference resistance; it replaces the option line's R.
-    bool ReadReferenceValues(std::string_view values) {
-        m_referencePending = false;
-        if (values.front() == '#' || values.front() == '[') {
-            return FailAt(m_referenceLine, "[Reference] needs a value");
-        }
-        const std::string_view word = TakeWord(values);
-        if (!values.empty()) {
-            return Fail("[Reference] gives more than one value, and the file has one port");
-        }
-        return ReadResistance(word, "[Reference]", m_options.reference);
+    std::string ReferenceNeeds() const {
+        return m_ports == 1 ? "[Reference] needs a value"
+                            : "[Reference] needs " + std::to_string(m_ports) + " values";
     }
 
-    // The numbers of the data line that starts at start, from position on.
-    // Gives where the line ends, or nullptr when it is refused.
-    const char* ReadDataLine(const char* start, const char* position) {
-        int onLine = 0;
+    // One reference resistance a port, on the keyword's line and the lines
+    // after it; they replace the option line's R.
+    bool ReadReferenceValues(std::string_view values) {
+        if (values.front() == '#' || values.front() == '[') {
+            return FailAt(m_referenceLine, ReferenceNeeds());
+        }
+        while (!values.empty()) {
+            const std::string_view word = TakeWord(values);
+            if (m_references.size() == m_ports) {
+                return Fail(m_ports == 1
+                                ? "[Reference] gives more than one value, and the file "
+                                  "has one port"
+                                : "[Reference] gives more than " + std::to_string(m_ports) +
+                                      " values, and the file "
+                                      "has " +
+                                      std::to_string(m_ports) + " ports");
+            }
+            double reference = 0;
+            if (!ReadResistance(word, "[Reference]", reference)) return false;
+            m_references.push_back(reference);
+        }
+        m_referencePending = m_references.size() < m_ports;
+        m_referenceFromKeyword = true;
+        return true;
+    }
+
+    // The numbers of a data line, from its first non-blank on. Gives where the line ends, or
+    // nullptr when it is refused.
+    const char* ReadDataLine(const char* position) {
+        bool first = true;
+        const std::size_t pendingAtStart = m_pending;
         while (true) {
             while (position != m_end && IsBlank(*position)) ++position;
             if (position == m_end || IsLineEnd(*position)) return position;
-            if (*position == '!') return LineEnd(position);
-            if (++onLine > 3 && m_section == Section::kData1) {
-                RefuseWideLine(Content(start, LineEnd(position)));
+            if (*position == '!') {
+                const char* end = LineEnd(position);
+                NoteComment(
+                    std::string_view(position + 1, static_cast<std::size_t>(end - position - 1)));
+                return end;
+            }
+            if (m_pending == 0 && !first && m_section == Section::kData1) {
+                RefuseRow(position, pendingAtStart);
                 return nullptr;
             }
+            first = false;
+            // The common case inline; a sign, an exponent beyond a double, a
+            // comma or a file's first decimals take the longer way.
             double number = 0;
-            const char* end = ReadNumberAt(position, m_end, number);
-            const bool read = end != nullptr && (end == m_end || EndsNumber(*end));
-            if (!read) {
+            const auto [numberEnd, error] = std::from_chars(position, m_end, number);
+            const char* end = numberEnd;
+            if (error != std::errc{} || (end != m_end && !EndsNumber(*end)) ||
+                !std::isfinite(number) || m_decimal != Decimal::kPoint) {
                 end = position;
                 while (end != m_end && !EndsNumber(*end)) ++end;
+                const std::string_view token(position, static_cast<std::size_t>(end - position));
+                const Parsed parsed = ReadMarked(token, number);
+                if (parsed != Parsed::kNumber) {
+                    Fail(Quoted(token) + WhyNotRead(parsed));
+                    return nullptr;
+                }
             }
-            const std::string_view token(position, static_cast<std::size_t>(end - position));
-            if (!read) {
-                Fail(Quoted(token) + " is not a number");
+            if (!AddNumber(number,
+                           std::string_view(position, static_cast<std::size_t>(end - position)))) {
                 return nullptr;
             }
-            if (!AddNumber(number, token)) return nullptr;
             position = end;
         }
     }
 
-    // A version 1 row of N ports starts with the frequency and min(N*N, 4)
-    // pairs on its line: 9 numbers for two ports, 7 for three.
-    bool RefuseWideLine(std::string_view line) {
-        std::size_t numbers = 0;
-        while (!TakeWord(line).empty()) ++numbers;
-        const std::string how = " (" + std::to_string(numbers) + " numbers on a line)";
-        if (numbers == 9) return Fail(PortsRefusal("2", how));
-        if (numbers == 7) return Fail(PortsRefusal("3", how));
-        return Fail("a file of more than one port" + how + "; only one-port files are read");
+    std::string RowRule() const {
+        return (m_ports == 1 ? std::string("a one-port row")
+                             : "a " + std::to_string(m_ports) + "-port row") +
+               " is a frequency and " + std::to_string(m_numbersPerPoint - 1) + " numbers";
+    }
+
+    // Each row of a version 1 file starts a line, so a row that ends within
+    // a line was either too long or, begun on a line before, too short.
+    bool RefuseRow(const char* position, std::size_t pendingAtStart) {
+        if (m_frequencyLine == m_line) {
+            const std::size_t more = CountWords(Content(position, LineEnd(position)));
+            return Fail(RowRule() + "; this one has " +
+                        std::to_string(m_numbersPerPoint - 1 + more));
+        }
+        return FailAt(m_frequencyLine,
+                      RowRule() + "; this one has " + std::to_string(pendingAtStart - 1));
     }
 
     bool AddNumber(double number, std::string_view token) {
-        switch (m_pending) {
-            case 0: {
-                if (number < 0) return Fail("negative frequency " + Quoted(token));
-                const double hz = number * m_options.hzPerUnit + 0.0;  // -0 reads as 0
-                if (!std::isfinite(hz)) return Fail("frequency " + Quoted(token) + " is too large");
-                if (!m_sweep.frequencyHz.empty() && !(hz > m_sweep.frequencyHz.back())) {
-                    return Fail("frequencies must increase: " + Quoted(token) + " follows " +
-                                Quoted(m_previousFrequency));
-                }
-                m_frequency = hz;
-                m_frequencyText = token;
-                m_frequencyLine = m_line;
-                m_pending = 1;
-                return true;
+        if (m_pending == 0) {
+            if (number < 0) return Fail("negative frequency " + Quoted(token));
+            const double hz = number * m_options.hzPerUnit + 0.0;  // -0 reads as 0
+            if (!std::isfinite(hz)) return Fail("frequency " + Quoted(token) + " is too large");
+            if (!m_sweep.frequencyHz.empty() && !(hz > m_sweep.frequencyHz.back())) {
+                return Fail("frequencies must increase: " + Quoted(token) + " follows " +
+                            Quoted(m_previousFrequency));
             }
-            case 1:
-                m_firstOfPair = number;
-                m_pending = 2;
-                return true;
-            default: {
-                const Impedance z = ToImpedance(m_firstOfPair, number);
-                if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) {
-                    return FailAt(m_frequencyLine, "the value at frequency " +
-                                                       Quoted(m_frequencyText) +
-                                                       " gives no finite impedance");
-                }
-                m_sweep.frequencyHz.push_back(m_frequency);
-                m_sweep.impedance.push_back(z);
-                m_previousFrequency = m_frequencyText;
-                m_pending = 0;
-                return true;
-            }
+            m_frequency = hz;
+            m_frequencyText = token;
+            m_frequencyLine = m_line;
+            m_pending = 1;
+            return true;
         }
+        if (m_pending == m_wantedFirst) {
+            m_firstOfPair = number;
+        } else if (m_pending == m_wantedFirst + 1) {
+            m_secondOfPair = number;
+        }
+        if (++m_pending < m_numbersPerPoint) return true;
+        Impedance z = ToImpedance(m_firstOfPair, m_secondOfPair);
+        if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) {
+            z = Impedance(std::numeric_limits<double>::infinity(), 0);
+        }
+        m_sweep.frequencyHz.push_back(m_frequency);
+        m_sweep.impedance.push_back(z);
+        m_previousFrequency = m_frequencyText;
+        m_pending = 0;
+        return true;
     }
 
     // Version 1 files give Y and Z normalised to R; 2.0 files give them in
@@ -663,7 +966,8 @@ private:
         if (m_pending == 0) return true;
         return FailAt(m_frequencyLine, "missing value: the point at frequency " +
                                            Quoted(m_frequencyText) + " has " +
-                                           std::to_string(m_pending - 1) + " of its 2 numbers");
+                                           std::to_string(m_pending - 1) + " of its " +
+                                           std::to_string(m_numbersPerPoint - 1) + " numbers");
     }
 
     bool EndNetworkData() {
@@ -685,7 +989,7 @@ private:
                 if (!CheckLastPoint()) return false;
                 return m_sweep.frequencyHz.empty() ? FailFile("no data") : true;
             case Section::kHeader2:
-                if (m_referencePending) return FailAt(m_referenceLine, "[Reference] needs a value");
+                if (m_referencePending) return FailAt(m_referenceLine, ReferenceNeeds());
                 return FailFile("no [Network Data]");
             case Section::kInformation:
                 return FailAt(m_informationLine, "[Begin Information] without [End Information]");
@@ -696,6 +1000,54 @@ private:
         }
     }
 
+    // Some simulators give the port impedances the data refer to in a
+    // comment, "! Port Impedance 75 0", pairs of real and imaginary parts or
+    // resistances alone; the first such comment is kept.
+    void NoteComment(std::string_view comment) {
+        constexpr std::string_view kWords = "port impedance";
+        if (m_portCommentLine != 0) return;
+        comment = Trimmed(comment);
+        if (comment.size() < kWords.size() || !SameWord(comment.substr(0, kWords.size()), kWords)) {
+            return;
+        }
+        std::string rest(comment.substr(kWords.size()));
+        std::replace_if(
+            rest.begin(), rest.end(), [](char c) { return c == ':' || c == '='; }, ' ');
+        std::string_view words = rest;
+        while (!words.empty()) {
+            double value = 0;
+            if (ParseEither(TakeWord(words), value) == Parsed::kNumber) {
+                m_portCommentValues.push_back(value);
+            }
+        }
+        if (m_portCommentValues.empty()) return;
+        m_portComment = std::string(comment);
+        m_portCommentLine = m_line;
+    }
+
+    void AddNotes() {
+        if (m_decimal == Decimal::kComma) {
+            m_notes.push_back(
+                "the numbers are written with a decimal comma, which is read as a decimal point");
+        }
+        if (m_portCommentLine == 0) return;
+        const std::vector<double>& v = m_portCommentValues;
+        const std::size_t k = m_port == kNoPort ? 1 : m_port;
+        Impedance named(v.front(), 0);
+        if (v.size() == 2 * m_ports) {
+            named = Impedance(v[2 * (k - 1)], v[2 * (k - 1) + 1]);
+        } else if (v.size() >= k) {
+            named = Impedance(v[k - 1], 0);
+        }
+        if (named == Impedance(m_options.reference, 0)) return;
+        m_notes.push_back(
+            "the comments name port impedances other than the data's reference (line " +
+            std::to_string(m_portCommentLine) + ": " + Quoted(m_portComment) +
+            "); the data are read against " +
+            (m_referenceFromKeyword ? "[Reference]" : "R of the option line") + ", " +
+            FormatShortestNumber(m_options.reference) + " ohms, and the comments are not applied");
+    }
+
     void Reserve(std::size_t points) {
         m_sweep.frequencyHz.reserve(points);
         m_sweep.impedance.reserve(points);
@@ -704,7 +1056,12 @@ private:
     std::string_view m_text;
     const char* m_end;
     const std::string& m_name;
+    const TouchstoneProgress& m_progress;
+    const std::size_t m_port;
+    const bool m_head;
+    bool m_undecided = false;  // a head that cannot tell
     std::string m_error;
+    std::vector<std::string> m_notes;
     std::size_t m_line = 0;
     std::size_t m_rest = 0;  // bytes after the current line
 
@@ -714,68 +1071,135 @@ private:
     bool m_keywordSeen[std::size(kKeywordNames)] = {};
     std::size_t m_informationLine = 0;
     bool m_referencePending = false;
+    bool m_referenceFromKeyword = false;
     std::size_t m_referenceLine = 0;
+    std::vector<double> m_references;  // [Reference], one a port
     std::uint64_t m_frequencyCount = 0;
     std::size_t m_frequencyCountLine = 0;
+    Decimal m_decimal = Decimal::kUnknown;
 
-    // The point being read: how many of its three numbers are in, and those.
-    int m_pending = 0;
+    // The ports, how they are known (" (by its name)"), and where in a
+    // point's numbers the chosen port's reflection stands.
+    std::size_t m_ports = 0;
+    const char* m_portsHow = "";
+    bool m_nameSaysOnePort = false;
+    Matrix m_matrix = Matrix::kFull;
+    bool m_layoutSet = false;
+    std::size_t m_numbersPerPoint = 3;
+    std::size_t m_wantedFirst = 1;
+
+    // The point being read: how many of its numbers are in, and those kept.
+    std::size_t m_pending = 0;
     double m_frequency = 0;
     std::string_view m_frequencyText;
     std::size_t m_frequencyLine = 0;
     double m_firstOfPair = 0;
+    double m_secondOfPair = 0;
     std::string_view m_previousFrequency;
 
+    // The first comment that names port impedances.
+    std::string m_portComment;
+    std::size_t m_portCommentLine = 0;
+    std::vector<double> m_portCommentValues;
+
     OnePortSweep m_sweep;
-    const TouchstoneProgress& m_progress;
 };
 
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
+// A file larger than this has its first kHeadBytes read on their own first.
+constexpr off_t kHugeBytes = off_t{16} << 20;
+constexpr std::size_t kHeadBytes = std::size_t{64} << 10;
+
+// Empty unless the first bytes of a huge file refuse it whatever follows.
+std::string HeadRefusal(int fd, const std::string& path, std::size_t port) {
+    std::string head(kHeadBytes, '\0');
+    std::size_t filled = 0;
+    while (filled < head.size()) {
+        const ssize_t got =
+            pread(fd, head.data() + filled, head.size() - filled, static_cast<off_t>(filled));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    head.resize(filled);
+    return Reader(head, path, {}, port, true).Read().error;
+}
+
+// The text of a file is held beside its sweep, which takes about as much
+// again, so a file larger than half the memory cannot be read.
+std::size_t PhysicalMemory() {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0) return std::numeric_limits<std::size_t>::max();
+    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize);
+}
+
+TouchstoneResult ReadOpenFile(int fd, const std::string& path, const TouchstoneProgress& progress,
+                              std::size_t port) {
+    // The share of the work that reading the bytes is told as.
+    constexpr double kReading = 0.25;
+    struct stat status {};
+    if (fstat(fd, &status) != 0) return {{}, {}, 0, path + ": cannot open: " + SystemReason(errno)};
+    if (S_ISDIR(status.st_mode)) {
+        return {{}, {}, 0, path + ": cannot read: " + SystemReason(EISDIR)};
+    }
+    if (!S_ISREG(status.st_mode)) return {{}, {}, 0, path + ": cannot read: not a regular file"};
+    if (status.st_size > kHugeBytes) {
+        std::string refusal = HeadRefusal(fd, path, port);
+        if (!refusal.empty()) return {{}, {}, 0, std::move(refusal)};
+        if (static_cast<std::size_t>(status.st_size) > PhysicalMemory() / 2) {
+            return {{}, {}, 0, TooLarge(path)};
+        }
+    }
+    const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+    const ReadProgress reading = [&progress, size](std::size_t done) {
+        return progress(kReading * static_cast<double>(std::min(done, size)) /
+                        static_cast<double>(std::max<std::size_t>(size, 1)));
+    };
+    ReadOutcome read =
+        ReadToEnd(fd, size, SIZE_MAX, kProgressStep, progress ? reading : ReadProgress());
+    if (read.end == ReadEnd::Stopped) return {{}, {}, 0, Stopped(path)};
+    if (read.end != ReadEnd::Complete) {
+        return {{}, {}, 0, path + ": cannot read: " + SystemReason(read.error)};
+    }
+    const std::string text = std::move(read.bytes);
+    if (!progress) return Reader(text, path, {}, port, false).Read();
+    const TouchstoneProgress parsing = [&progress](double done) {
+        return progress(kReading + (1 - kReading) * done);
+    };
+    return Reader(text, path, parsing, port, false).Read();
+}
+
 }  // namespace
 
 TouchstoneResult ParseTouchstone(std::string_view text, const std::string& name,
-                                 const TouchstoneProgress& progress) {
-    return Reader(text, name, progress).Read();
+                                 const TouchstoneProgress& progress, std::size_t port) {
+    try {
+        return Reader(text, name, progress, port, false).Read();
+    } catch (const std::bad_alloc&) {
+        return {{}, {}, 0, TooLarge(name)};
+    } catch (const std::length_error&) {
+        return {{}, {}, 0, TooLarge(name)};
+    }
 }
 
 // The open does not wait for a writer of a pipe, and only a regular file is
 // read, so that a pipe or a device can never hold the reader up.
-TouchstoneResult ReadTouchstoneFile(const std::string& path, const TouchstoneProgress& progress) {
-    // The share of the work that reading the bytes is told as.
-    constexpr double kReading = 0.25;
+TouchstoneResult ReadTouchstoneFile(const std::string& path, const TouchstoneProgress& progress,
+                                    std::size_t port) {
     const int fd = OpenWithoutWaiting(path);
-    if (fd < 0) return TouchstoneResult{{}, path + ": cannot open: " + SystemReason(errno)};
-    std::string text;
-    std::string error;
-    struct stat status {};
-    if (fstat(fd, &status) != 0) {
-        error = "cannot open: " + SystemReason(errno);
-    } else if (S_ISDIR(status.st_mode)) {
-        error = "cannot read: " + SystemReason(EISDIR);
-    } else if (!S_ISREG(status.st_mode)) {
-        error = "cannot read: not a regular file";
-    } else {
-        const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
-        const ReadProgress reading = [&progress, size](std::size_t done) {
-            return progress(kReading * static_cast<double>(std::min(done, size)) /
-                            static_cast<double>(std::max<std::size_t>(size, 1)));
-        };
-        ReadOutcome read =
-            ReadToEnd(fd, size, SIZE_MAX, kProgressStep, progress ? reading : ReadProgress());
-        if (read.end == ReadEnd::Stopped) {
-            close(fd);
-            return TouchstoneResult{{}, Stopped(path)};
-        }
-        if (read.end != ReadEnd::Complete) error = "cannot read: " + SystemReason(read.error);
-        text = std::move(read.bytes);
+    if (fd < 0) return {{}, {}, 0, path + ": cannot open: " + SystemReason(errno)};
+    TouchstoneResult result;
+    try {
+        result = ReadOpenFile(fd, path, progress, port);
+    } catch (const std::bad_alloc&) {
+        result = {{}, {}, 0, TooLarge(path)};
+    } catch (const std::length_error&) {
+        result = {{}, {}, 0, TooLarge(path)};
     }
     close(fd);
-    if (!error.empty()) return TouchstoneResult{{}, path + ": " + error};
-    if (!progress) return ParseTouchstone(text, path);
-    return ParseTouchstone(text, path, [&progress](double done) {
-        return progress(kReading + (1 - kReading) * done);
-    });
+    return result;
 }
 
 }  // namespace quil

@@ -93,11 +93,26 @@ TEST_F(CoaxSweepJob, GivesTheFirstRefusal) {
     EXPECT_EQ(RunCoaxSweep(request, {}).error, quil::ReadTouchstoneFile(bad).error);
     EXPECT_NE(quil::ReadTouchstoneFile(bad).error, "");
     request.shortPath = m_request.shortPath;
-    EXPECT_EQ(RunCoaxSweep(request, {}).error,
-              missing + ": cannot open: " + std::strerror(ENOENT));
+    EXPECT_EQ(RunCoaxSweep(request, {}).error, missing + ": cannot open: " + std::strerror(ENOENT));
     request.openPath = m_request.openPath;
     request.lengthMetres = -1;
     EXPECT_EQ(RunCoaxSweep(request, {}).error, "the cable length must be positive and finite");
+}
+
+// An exact open (S = 1) in the open-circuit file leaves its frequency out of
+// both files, as quil-calc does.
+TEST_F(CoaxSweepJob, LeavesOutThePointsWithNoFiniteImpedance) {
+    CoaxSweepRequest request = m_request;
+    request.shortPath =
+        m_files.WriteText("short.s1p", "# MHz S RI\n1 0.9 0.3\n1.002 0.9 0.31\n1.004 0.9 0.32\n")
+            .toStdString();
+    request.openPath =
+        m_files.WriteText("open.s1p", "# MHz S RI\n1 0.9 -0.3\n1.002 1 0\n1.004 0.9 -0.32\n")
+            .toStdString();
+    const CoaxSweepOutcome outcome = RunCoaxSweep(request, {});
+    ASSERT_EQ(outcome.error, "");
+    ASSERT_NE(outcome.data, nullptr);
+    EXPECT_EQ(outcome.data->frequencyMhz, (std::vector<double>{1, 1.004}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // ReadTouchstoneFile on real paths in a scratch folder: a file is read as its
-// text, telling its progress and stopping when told, and a missing file, a folder, a device and a
-// pipe nobody writes into are refused at once with the reason.
+// text, telling its progress and stopping when told; a huge file is refused
+// at once; and a missing file, a folder, a device and a pipe nobody writes
+// into are refused at once with the reason.
 
 #include "touchstone/touchstone.h"
 
@@ -99,6 +100,45 @@ TEST_F(TouchstoneFile, RefusesWhatIsNoReadableFileWithTheReason) {
     EXPECT_EQ(ReadTouchstoneFile(m_folder.string()).error,
               m_folder.string() + ": cannot read: Is a directory");
     EXPECT_EQ(ReadTouchstoneFile("/dev/zero").error, "/dev/zero: cannot read: not a regular file");
+}
+
+// Sparse files of a terabyte, more than any memory: the first lines refuse
+// one at once where they can, and the size the rest.
+TEST_F(TouchstoneFile, RefusesAHugeFileAtOnce) {
+    constexpr off_t kTerabyte = off_t{1} << 40;
+    const std::string zeros = Write("zeros.s1p", "");
+    if (truncate(zeros.c_str(), kTerabyte) != 0) GTEST_SKIP() << "no sparse file of 1 TiB here";
+    EXPECT_EQ(ReadTouchstoneFile(zeros).error, zeros + ":1: data before the option line");
+    const std::string bad = Write("bad.s1p", "\xef\xbb\xbf! a header\n# MHz S RI\n1 0.5 x\n");
+    ASSERT_EQ(truncate(bad.c_str(), kTerabyte), 0);
+    EXPECT_EQ(ReadTouchstoneFile(bad).error, bad + ":3: \"x\" is not a number");
+    const std::string ports = Write("ports.s2p", "# MHz S RI\n");
+    ASSERT_EQ(truncate(ports.c_str(), kTerabyte), 0);
+    EXPECT_EQ(ReadTouchstoneFile(ports, {}, 3).error,
+              ports + ": a file of 2 ports (by its name) has no port 3");
+    const std::string headed = Write("headed.s1p", "! a header\n# MHz S RI\n1 0.5 0\n");
+    ASSERT_EQ(truncate(headed.c_str(), kTerabyte), 0);
+    const TouchstoneResult read = ReadTouchstoneFile(headed);
+    EXPECT_EQ(read.error, headed + ": cannot read: too large to hold in memory");
+    EXPECT_TRUE(read.sweep.frequencyHz.empty());
+}
+
+// A file larger than the first part read on its own is read whole, and
+// refused where its first lines cannot tell.
+TEST_F(TouchstoneFile, ReadsALargeFileWholeBeyondItsFirstLines) {
+    std::string text = "# Hz Z RI R 50\n";
+    std::size_t points = 0;
+    while (text.size() < (std::size_t{17} << 20)) {
+        text += std::to_string(++points) + " 1 -0.5\n";
+    }
+    const TouchstoneResult read = ReadTouchstoneFile(Write("large.s1p", text));
+    ASSERT_EQ(read.error, "");
+    EXPECT_EQ(read.sweep.frequencyHz.size(), points);
+    EXPECT_EQ(read.sweep.impedance.back(), quil::Impedance(50, -25));
+    const std::string bad = Write("large-bad.s1p", text + "0 1 0\n");
+    EXPECT_EQ(ReadTouchstoneFile(bad).error, bad + ":" + std::to_string(points + 2) +
+                                                 ": frequencies must increase: \"0\" follows \"" +
+                                                 std::to_string(points) + "\"");
 }
 
 // Root passes every permission check, so under root the thread checks files

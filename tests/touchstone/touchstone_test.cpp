@@ -215,7 +215,9 @@ TEST(ParseTouchstone, ReadsNumbersInTheCLocaleWhateverTheProcessLocale) {
     const TouchstoneResult result = ParseTouchstone("# Hz Z RI\n1.5 0.5 0.25\n2,5 1 1\n", "de.s1p");
     const TouchstoneResult tiny = ParseTouchstone("# Hz Z RI\n1.5 1e-400 0.25\n", "de.s1p");
     std::setlocale(LC_ALL, saved.c_str());
-    EXPECT_EQ(result.error, "de.s1p:3: \"2,5\" is not a number");
+    EXPECT_EQ(result.error,
+              "de.s1p:3: \"2,5\" has a decimal comma, where the numbers before it have a decimal "
+              "point");
     ExpectPoints(tiny, {{1.5, {0, 12.5}}});
 }
 
@@ -231,9 +233,11 @@ TEST(ParseTouchstone, RefusesEachMalformedFileWithItsMessage) {
     const Malformed cases[] = {
         // Numbers
         {"f.s1p", "# RI\n1 0.5 abc\n", "f.s1p:2: \"abc\" is not a number"},
-        {"f.s1p", "# RI\n1 0,5 0\n", "f.s1p:2: \"0,5\" is not a number"},
-        {"f.s1p", "# RI\n1 1e999 0\n", "f.s1p:2: \"1e999\" is not a number"},
-        {"f.s1p", "# RI\n1 -1e999 0\n", "f.s1p:2: \"-1e999\" is not a number"},
+        {"f.s1p", "# RI\n1 1e309 0\n", "f.s1p:2: \"1e309\" is out of range"},
+        {"f.s1p", "# RI\n1 -1e999 0\n", "f.s1p:2: \"-1e999\" is out of range"},
+        {"f.s1p", "# RI\n1e400 1 0\n", "f.s1p:2: \"1e400\" is out of range"},
+        {"f.s1p", "# RI\n1 1e999x 0\n", "f.s1p:2: \"1e999x\" is not a number"},
+        {"f.s1p", "# RI R 1e999\n", "f.s1p:1: \"1e999\" is out of range"},
         {"f.s1p", "# RI\n1 nan 0\n", "f.s1p:2: \"nan\" is not a number"},
         {"f.s1p", "# RI\ninf 0.5 0\n", "f.s1p:2: \"inf\" is not a number"},
         {"f.s1p", "# RI\n1 +-1 0\n", "f.s1p:2: \"+-1\" is not a number"},
@@ -258,29 +262,39 @@ TEST(ParseTouchstone, RefusesEachMalformedFileWithItsMessage) {
          "f.s1p:3: frequencies must increase: \"-0\" follows \"0\""},
         {"f.s1p", "# RI\n-1 0.5 0\n", "f.s1p:2: negative frequency \"-1\""},
         {"f.s1p", "# GHz RI\n1e300 0.5 0\n", "f.s1p:2: frequency \"1e300\" is too large"},
-        {"f.s1p", "# RI\n1 1 0\n",
-         "f.s1p:2: the value at frequency \"1\" gives no finite impedance"},
-        {"f.s1p", "# Y RI\n1\n0 0\n",
-         "f.s1p:2: the value at frequency \"1\" gives no finite impedance"},
-        {"f.s1p", "# Z DB\n1 7000 0\n",
-         "f.s1p:2: the value at frequency \"1\" gives no finite impedance"},
+        {"f.s1p", "# RI\n1 0.5 0\n2 0.5\n3 0.5 0\n",
+         "f.s1p:3: a one-port row is a frequency and 2 numbers; this one has 1"},
+        {"f.s1p", "# RI\n1 0.5 0\n2\n! a comment\n\n3 0.5 0\n",
+         "f.s1p:3: a one-port row is a frequency and 2 numbers; this one has 0"},
+        {"f.s1p", "# RI\n1 0.5 0\n2 0.5 0 3\n",
+         "f.s1p:3: a one-port row is a frequency and 2 numbers; this one has 3"},
+        {"f.s1p", "# RI\n1 0.5 0\n2 0.5 0 0.1 0 0.1 0 0.5 0\n",
+         "f.s1p:3: a one-port row is a frequency and 2 numbers; this one has 8"},
         // More than one port
         {"f.s2p", "# RI\n1 0.5 0\n",
-         "f.s2p: a file of 2 ports (by its name); only one-port files are read"},
+         "f.s2p: a file of 2 ports (by its name); --port K reads port K's reflection"},
         {"dir.s1p/F.S04P", "",
-         "dir.s1p/F.S04P: a file of 4 ports (by its name); only one-port files are read"},
+         "dir.s1p/F.S04P: a file of 4 ports (by its name); --port K reads port K's reflection"},
         {"f.txt", "# RI\n1 0.5 0 0.1 0 0.1 0 0.5 0\n",
-         "f.txt:2: a file of 2 ports (9 numbers on a line); only one-port files are read"},
+         "f.txt:2: a file of 2 ports (by its rows); --port K reads port K's reflection"},
+        {"f.s1p", "# RI\n1 0.5 0 0.1 0 0.1 0 0.5 0\n",
+         "f.s1p:2: a file of 2 ports (by its rows); --port K reads port K's reflection"},
         {"f", "# RI\n1 0.5 0 0.1 0 0.1 0\n",
-         "f:2: a file of 3 ports (7 numbers on a line); only one-port files are read"},
+         "f:2: a row of 7 numbers is no Touchstone row: those of 1, 2, 3 and 4 ports have 3, 9, "
+         "19 and 33"},
         {"f.s1p", "# RI\n1 0.5 0 0.1\n",
-         "f.s1p:2: a file of more than one port (4 numbers on a line); only one-port files are "
-         "read"},
+         "f.s1p:2: a row of 4 numbers is no Touchstone row: those of 1, 2, 3 and 4 ports have 3, "
+         "9, 19 and 33"},
+        {"f.s3p", "# RI\n1 0.5 0 0.1 0 0.1 0\n 0 0 0 0 0 0\n",
+         "f.s3p: a file of 3 ports (by its name); --port K reads port K's reflection"},
         {"f.ts", v2 + "[Number of Ports] 2\n", "f.ts:4: [Number of Ports] given twice"},
         {"f.ts", "[Version] 2.0\n# RI\n[Number of Ports] 2\n",
-         "f.ts:3: a file of 2 ports; only one-port files are read"},
+         "f.ts:3: a file of 2 ports; --port K reads port K's reflection"},
         {"f.ts", "[Version] 2.0\n# RI\n[Number of Ports] 99999999999999999999999\n",
-         "f.ts:3: a file of 99999999999999999999999 ports; only one-port files are read"},
+         "f.ts:3: a file of 99999999999999999999999 ports is more than is read"},
+        {"f.ts", "[Version] 2.0\n# Z RI\n[Number of Ports] 2\n",
+         "f.ts:3: Z parameters of 2 ports are not read: their diagonal is not the impedance seen "
+         "at a port with the others matched"},
         {"f.ts", "[Version] 2.0\n# RI\n[Number of Ports] 0\n",
          "f.ts:3: [Number of Ports] must be at least 1"},
         {"f.ts", "[Version] 2.0\n# RI\n[Number of Ports] 1.0\n",
