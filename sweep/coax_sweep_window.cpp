@@ -1,35 +1,24 @@
 #include "sweep/coax_sweep_window.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QImage>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QProgressBar>
-#include <QPromise>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
-#include <QSvgGenerator>
-#include <QTableView>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -41,20 +30,20 @@
 #include "sweep/coax_sweep_table_model.h"
 #include "sweep/path_edit.h"
 #include "sweep/sweep_plot.h"
+#include "sweep/sweep_table_view.h"
 
 namespace quil {
 namespace {
 
-const QString kTitle = QStringLiteral("Coax Sweep - Quil");
-const QString kTouchstoneFilter =
-    QStringLiteral("Touchstone one-port (*.s1p *.S1P);;All files (*)");
 const QString kUnitKey = QStringLiteral("CoaxSweep/LengthUnit");
 const QString kFolderKey = QStringLiteral("CoaxSweep/Folder");
+// The units as kept in the settings; the box shows them translated.
 const QString kFeet = QStringLiteral("feet");
 const QString kMetres = QStringLiteral("metres");
-constexpr int kProgressSteps = 1000;
-// The CSV is written in pieces of about this many bytes.
-constexpr std::size_t kWriteBlock = std::size_t{1} << 16;
+
+QString Tr(const char* text) { return QCoreApplication::translate("quil::CoaxSweepWindow", text); }
+
+QString Title() { return Tr("Coax Sweep - Quil"); }
 
 QString Fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
@@ -78,9 +67,8 @@ QString SummaryText(const CoaxSweepResult& r) {
         });
     const CoaxSweepPoint& first = r.points.front();
     const CoaxSweepPoint& last = r.points.back();
-    return QStringLiteral(
-               "%1 points from %2 to %3.   Velocity factor from the slope: %4.   "
-               "Zo at %5: %6 \u03a9 /_ %7\u00b0.   Loss: %8 dB at %2, %9 dB at %3.")
+    return Tr("%1 points from %2 to %3.   Velocity factor from the slope: %4.   "
+              "Zo at %5: %6 \u03a9 /_ %7\u00b0.   Loss: %8 dB at %2, %9 dB at %3.")
         .arg(r.points.size())
         .arg(Megahertz(s.firstFrequencyHz), Megahertz(s.lastFrequencyHz),
              Fixed(s.velocityFactor, 4), Megahertz(nearest->frequencyHz),
@@ -93,13 +81,12 @@ QString WarningText(const CoaxSweepResult& r) {
     if (flagged == 0) return {};
     const auto first = std::find_if(r.points.begin(), r.points.end(),
                                     [](const auto& p) { return p.velocityFactorInvalid; });
-    return QStringLiteral(
-               "%1 of %2 points %3 a velocity factor above 1, which is impossible (the first "
-               "at %4): check the length.")
-        .arg(flagged)
-        .arg(r.points.size())
-        .arg(flagged == 1 ? QStringLiteral("has") : QStringLiteral("have"),
-             Megahertz(first->frequencyHz));
+    const QString text =
+        flagged == 1 ? Tr("%1 of %2 points has a velocity factor above 1, which is impossible "
+                          "(the first at %3): check the length.")
+                     : Tr("%1 of %2 points have a velocity factor above 1, which is impossible "
+                          "(the first at %3): check the length.");
+    return text.arg(flagged).arg(r.points.size()).arg(Megahertz(first->frequencyHz));
 }
 
 QPushButton* Button(const QString& text, const QString& accessibleName, QWidget* parent) {
@@ -112,48 +99,69 @@ QPushButton* Button(const QString& text, const QString& accessibleName, QWidget*
 }  // namespace
 
 CoaxSweepWindow::CoaxSweepWindow(QWidget* parent, QThreadPool* pool)
-    : QDialog(parent), m_pool(pool ? pool : &m_ownPool) {
-    m_ownPool.setMaxThreadCount(1);
-    setWindowTitle(kTitle);
+    : QDialog(parent), m_folder(kFolderKey) {
+    setWindowTitle(Title());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
 
-    // The inputs.
+    QGridLayout* inputs = buildInputs();
+    m_runner = new SweepRunner(this, pool);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(inputs);
+    layout->addWidget(m_runner);
+    layout->addWidget(buildResults(), 1);
+    layout->addLayout(buildActions());
+    connect(m_runner, &SweepRunner::stopped, this, [this] {
+        m_compute->setEnabled(true);
+        emit computeEnded();
+    });
+
+    // Tab goes through the window as it reads, left to right and down.
+    QWidget* order[] = {m_shortPath, m_browseShort, m_openPath, m_browseOpen, m_length,
+                        m_unit,      m_compute,     m_table,    m_export,     m_copy,
+                        m_savePlot,  m_resetZoom,   m_close};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    placeOnScreen();
+}
+
+CoaxSweepWindow::~CoaxSweepWindow() = default;
+
+QGridLayout* CoaxSweepWindow::buildInputs() {
     m_shortPath = new PathEdit(this);
-    m_shortPath->setAccessibleName(QStringLiteral("Short-circuit file"));
+    m_shortPath->setAccessibleName(tr("Short-circuit file"));
     m_openPath = new PathEdit(this);
-    m_openPath->setAccessibleName(QStringLiteral("Open-circuit file"));
-    auto* browseShort = Button(QStringLiteral("&Browse..."), QStringLiteral("Browse..."), this);
-    browseShort->setAccessibleDescription(QStringLiteral("Choose the short-circuit file"));
-    auto* browseOpen = Button(QStringLiteral("B&rowse..."), QStringLiteral("Browse..."), this);
-    browseOpen->setAccessibleDescription(QStringLiteral("Choose the open-circuit file"));
+    m_openPath->setAccessibleName(tr("Open-circuit file"));
+    m_browseShort = Button(tr("&Browse..."), tr("Browse..."), this);
+    m_browseShort->setAccessibleDescription(tr("Choose the short-circuit file"));
+    m_browseOpen = Button(tr("B&rowse..."), tr("Browse..."), this);
+    m_browseOpen->setAccessibleDescription(tr("Choose the open-circuit file"));
     m_length = new QLineEdit(this);
-    m_length->setAccessibleName(QStringLiteral("Length"));
+    m_length->setAccessibleName(tr("Length"));
     m_length->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0")) * 14);
     m_unit = new QComboBox(this);
-    m_unit->addItem(kFeet);
-    m_unit->addItem(kMetres);
-    m_unit->setAccessibleName(QStringLiteral("Length unit"));
+    m_unit->addItem(tr("feet"), kFeet);
+    m_unit->addItem(tr("metres"), kMetres);
+    m_unit->setAccessibleName(tr("Length unit"));
     m_unit->setCurrentIndex(QSettings().value(kUnitKey).toString() == kMetres ? 1 : 0);
-    m_compute = new QPushButton(QStringLiteral("&Compute"), this);
-    m_compute->setAccessibleName(QStringLiteral("Compute"));
+    m_compute = new QPushButton(tr("&Compute"), this);
+    m_compute->setAccessibleName(tr("Compute"));
     m_compute->setDefault(true);
 
-    auto* shortLabel = new QLabel(QStringLiteral("&Short-circuit file:"), this);
+    auto* shortLabel = new QLabel(tr("&Short-circuit file:"), this);
     shortLabel->setBuddy(m_shortPath);
-    auto* openLabel = new QLabel(QStringLiteral("&Open-circuit file:"), this);
+    auto* openLabel = new QLabel(tr("&Open-circuit file:"), this);
     openLabel->setBuddy(m_openPath);
-    auto* lengthLabel = new QLabel(QStringLiteral("&Length:"), this);
+    auto* lengthLabel = new QLabel(tr("&Length:"), this);
     lengthLabel->setBuddy(m_length);
 
     auto* inputs = new QGridLayout;
     inputs->addWidget(shortLabel, 0, 0);
     inputs->addWidget(m_shortPath, 0, 1);
-    inputs->addWidget(browseShort, 0, 2);
+    inputs->addWidget(m_browseShort, 0, 2);
     inputs->addWidget(openLabel, 1, 0);
     inputs->addWidget(m_openPath, 1, 1);
-    inputs->addWidget(browseOpen, 1, 2);
+    inputs->addWidget(m_browseOpen, 1, 2);
     inputs->addWidget(lengthLabel, 2, 0);
     auto* lengthRow = new QHBoxLayout;
     lengthRow->addWidget(m_length);
@@ -163,35 +171,32 @@ CoaxSweepWindow::CoaxSweepWindow(QWidget* parent, QThreadPool* pool)
     inputs->addLayout(lengthRow, 2, 1, 1, 2);
     inputs->setColumnStretch(1, 1);
 
-    // The progress of a long Compute, and what the last one did.
-    m_progress = new QProgressBar(this);
-    m_progress->setRange(0, kProgressSteps);
-    m_progress->setAccessibleName(QStringLiteral("Progress"));
-    m_stop = Button(QStringLiteral("S&top"), QStringLiteral("Stop"), this);
-    m_status = new QLabel(this);
-    m_status->setAccessibleName(QStringLiteral("Status"));
-    auto* progressRow = new QHBoxLayout;
-    progressRow->addWidget(m_status, 1);
-    progressRow->addWidget(m_progress, 2);
-    progressRow->addWidget(m_stop);
-    m_progress->hide();
-    m_stop->hide();
+    connect(m_browseShort, &QPushButton::clicked, this,
+            [this] { browse(m_shortPath, tr("Short-circuit file")); });
+    connect(m_browseOpen, &QPushButton::clicked, this,
+            [this] { browse(m_openPath, tr("Open-circuit file")); });
+    connect(m_unit, &QComboBox::currentIndexChanged, this,
+            [this] { QSettings().setValue(kUnitKey, m_unit->currentData().toString()); });
+    connect(m_compute, &QPushButton::clicked, this, &CoaxSweepWindow::compute);
+    return inputs;
+}
 
-    // The results.
+// The summary, the plots and the table, in a splitter.
+QWidget* CoaxSweepWindow::buildResults() {
     m_summary = new QLabel(this);
-    m_summary->setAccessibleName(QStringLiteral("Summary"));
+    m_summary->setAccessibleName(tr("Summary"));
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_summary->setText(QStringLiteral("Choose the two files, type the length and press Compute."));
+    m_summary->setText(tr("Choose the two files, type the length and press Compute."));
     m_warning = new QLabel(this);
-    m_warning->setAccessibleName(QStringLiteral("Warning"));
+    m_warning->setAccessibleName(tr("Warning"));
     m_warning->setWordWrap(true);
     m_warning->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
     m_warning->hide();
 
-    m_plots[0] = new SweepPlot(QStringLiteral("|Zo| and angle"), this);
-    m_plots[1] = new SweepPlot(QStringLiteral("Velocity factor"), this);
-    m_plots[2] = new SweepPlot(QStringLiteral("Loss"), this);
+    m_plots[0] = new SweepPlot(tr("|Zo| and angle"), this);
+    m_plots[1] = new SweepPlot(tr("Velocity factor"), this);
+    m_plots[2] = new SweepPlot(tr("Loss"), this);
     auto* plots = new QWidget(this);
     auto* plotRow = new QHBoxLayout(plots);
     plotRow->setContentsMargins(0, 0, 0, 0);
@@ -201,382 +206,230 @@ CoaxSweepWindow::CoaxSweepWindow(QWidget* parent, QThreadPool* pool)
     plotRow->addWidget(m_plots[2], 3);
 
     m_model = new CoaxSweepTableModel(this);
-    m_table = new QTableView(this);
+    m_table = new SweepTableView(this);
     m_table->setModel(m_model);
-    m_table->setAccessibleName(QStringLiteral("Points"));
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setTabKeyNavigation(false);
-    m_table->setWordWrap(false);
-    m_table->setAlternatingRowColors(true);
-    // Rows of one height and columns of fixed widths keep a table of
-    // hundreds of thousands of rows as quick as a short one.
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    const QString widest = QStringLiteral("-00000.000000");
-    for (int column = 0; column < CoaxSweepTableModel::kColumns; ++column) {
-        const QString title = m_model->headerData(column, Qt::Horizontal).toString();
-        m_table->setColumnWidth(column, std::max(fontMetrics().horizontalAdvance(title),
-                                                 fontMetrics().horizontalAdvance(widest)) +
-                                            16);
-    }
-    auto* copyKey = new QAction(m_table);
-    copyKey->setShortcut(QKeySequence::Copy);
-    copyKey->setShortcutContext(Qt::WidgetShortcut);
-    m_table->addAction(copyKey);
-    connect(copyKey, &QAction::triggered, this, &CoaxSweepWindow::Copy);
+    m_table->setAccessibleName(tr("Points"));
+    m_table->fitColumns(QStringLiteral("-00000.000000"));
+    connect(m_table, &SweepTableView::copyRequested, this, &CoaxSweepWindow::copy);
 
+    auto* results = new QWidget(this);
+    auto* column = new QVBoxLayout(results);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_summary);
+    column->addWidget(m_warning);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(plots);
     splitter->addWidget(m_table);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setChildrenCollapsible(false);
+    column->addWidget(splitter, 1);
+    return results;
+}
 
-    // The actions.
-    m_export = Button(QStringLiteral("&Export CSV..."), QStringLiteral("Export CSV..."), this);
-    m_copy = Button(QStringLiteral("Co&py"), QStringLiteral("Copy"), this);
-    m_savePlot = Button(QStringLiteral("Sa&ve Plot..."), QStringLiteral("Save Plot..."), this);
-    m_resetZoom = Button(QStringLiteral("Reset &Zoom"), QStringLiteral("Reset Zoom"), this);
-    auto* close = Button(QStringLiteral("Close"), QStringLiteral("Close"), this);
+QHBoxLayout* CoaxSweepWindow::buildActions() {
+    m_export = Button(tr("&Export CSV..."), tr("Export CSV..."), this);
+    m_copy = Button(tr("Co&py"), tr("Copy"), this);
+    m_savePlot = Button(tr("Sa&ve Plot..."), tr("Save Plot..."), this);
+    m_resetZoom = Button(tr("Reset &Zoom"), tr("Reset Zoom"), this);
+    m_close = Button(tr("Close"), tr("Close"), this);
     auto* actions = new QHBoxLayout;
     for (QPushButton* button : {m_export, m_copy, m_savePlot, m_resetZoom}) {
         actions->addWidget(button);
         button->setEnabled(false);
     }
     actions->addStretch();
-    actions->addWidget(close);
+    actions->addWidget(m_close);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(inputs);
-    layout->addLayout(progressRow);
-    layout->addWidget(m_summary);
-    layout->addWidget(m_warning);
-    layout->addWidget(splitter, 1);
-    layout->addLayout(actions);
-
-    connect(browseShort, &QPushButton::clicked, this,
-            [this] { Browse(m_shortPath, QStringLiteral("Short-circuit file")); });
-    connect(browseOpen, &QPushButton::clicked, this,
-            [this] { Browse(m_openPath, QStringLiteral("Open-circuit file")); });
-    connect(m_unit, &QComboBox::currentIndexChanged, this,
-            [this] { QSettings().setValue(kUnitKey, m_unit->currentText()); });
-    connect(m_compute, &QPushButton::clicked, this, &CoaxSweepWindow::Compute);
-    connect(m_stop, &QPushButton::clicked, this, &CoaxSweepWindow::Stop);
-    connect(m_export, &QPushButton::clicked, this, &CoaxSweepWindow::ExportCsv);
-    connect(m_copy, &QPushButton::clicked, this, &CoaxSweepWindow::Copy);
-    connect(m_savePlot, &QPushButton::clicked, this, &CoaxSweepWindow::SavePlot);
+    connect(m_export, &QPushButton::clicked, this, &CoaxSweepWindow::exportCsv);
+    connect(m_copy, &QPushButton::clicked, this, &CoaxSweepWindow::copy);
+    connect(m_savePlot, &QPushButton::clicked, this, &CoaxSweepWindow::savePlot);
     connect(m_resetZoom, &QPushButton::clicked, this, [this] {
-        for (SweepPlot* plot : m_plots) plot->ResetZoom();
+        for (SweepPlot* plot : m_plots) plot->resetZoom();
     });
-    connect(close, &QPushButton::clicked, this, &CoaxSweepWindow::close);
-    connect(&m_watcher, &QFutureWatcher<CoaxSweepOutcome>::finished, this,
-            &CoaxSweepWindow::Finished);
-    connect(&m_watcher, &QFutureWatcher<CoaxSweepOutcome>::progressValueChanged, m_progress,
-            &QProgressBar::setValue);
-    m_progressDelay.setSingleShot(true);
-    m_progressDelay.setInterval(kProgressDelayMs);
-    connect(&m_progressDelay, &QTimer::timeout, this, [this] {
-        m_progress->show();
-        m_stop->show();
-    });
+    connect(m_close, &QPushButton::clicked, this, &CoaxSweepWindow::close);
+    return actions;
+}
 
-    // Tab goes through the window as it reads, left to right and down.
-    QWidget* order[] = {m_shortPath, browseShort, m_openPath,  browseOpen, m_length,
-                        m_unit,      m_compute,   m_stop,      m_table,    m_export,
-                        m_copy,      m_savePlot,  m_resetZoom, close};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-
+void CoaxSweepWindow::placeOnScreen() {
     QSize size(1120, 780);
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+    if (const QScreen* screen =
+            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
         size = size.boundedTo(screen->availableSize() * 0.95);
     }
     resize(size);
 }
 
-// A Compute still running is told to stop, and the window's own pool waits
-// for it to; the work refers to nothing of the window's.
-CoaxSweepWindow::~CoaxSweepWindow() { m_watcher.cancel(); }
+bool CoaxSweepWindow::isComputing() const { return m_runner->isRunning(); }
 
-std::shared_ptr<const CoaxSweepData> CoaxSweepWindow::Results() const { return m_model->Data(); }
+std::shared_ptr<const CoaxSweepData> CoaxSweepWindow::results() const { return m_model->sweep(); }
 
-QString CoaxSweepWindow::Folder() const {
-    const QString folder = QSettings().value(kFolderKey).toString();
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+void CoaxSweepWindow::browse(QLineEdit* edit, const QString& title) {
+    const QString path =
+        ChooseFileToRead(this, title, tr("Touchstone one-port (*.s1p *.S1P);;All files (*)"),
+                         edit->text(), m_folder);
+    if (!path.isEmpty()) edit->setText(path);
 }
 
-void CoaxSweepWindow::RememberFolder(const QString& path) {
-    QSettings().setValue(kFolderKey, QFileInfo(path).absolutePath());
-}
-
-void CoaxSweepWindow::Browse(QLineEdit* edit, const QString& title) {
-    QFileDialog dialog(this, title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(kTouchstoneFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    const QFileInfo current(edit->text());
-    dialog.setDirectory(!edit->text().isEmpty() && current.absoluteDir().exists()
-                            ? current.absolutePath()
-                            : Folder());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().front();
-    edit->setText(path);
-    RememberFolder(path);
-}
-
-void CoaxSweepWindow::Refuse(const QString& message, QWidget* field) {
-    QMessageBox::warning(this, kTitle, message);
+void CoaxSweepWindow::refuse(const QString& message, QWidget* field) {
+    QMessageBox::warning(this, Title(), message);
     if (field) {
         field->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
     }
 }
 
-void CoaxSweepWindow::Compute() {
-    if (m_computing) return;
+void CoaxSweepWindow::compute() {
+    if (isComputing()) return;
     const struct {
         PathEdit* edit;
-        const char* name;
-    } files[] = {{m_shortPath, "short-circuit"}, {m_openPath, "open-circuit"}};
+        QString message;
+    } files[] = {
+        {m_shortPath, tr("Enter the path of the short-circuit file, or choose it with Browse...")},
+        {m_openPath, tr("Enter the path of the open-circuit file, or choose it with Browse...")}};
     for (const auto& file : files) {
         if (file.edit->text().trimmed().isEmpty()) {
-            Refuse(QStringLiteral("Enter the path of the %1 file, or choose it with Browse...")
-                       .arg(QLatin1String(file.name)),
-                   file.edit);
+            refuse(file.message, file.edit);
             return;
         }
     }
     double length = 0;
     if (!ParseNumber(m_length->text().toStdString(), length)) {
-        Refuse(QStringLiteral("The length must be a number, with a point before any decimals: "
-                              "100 or 30.48, for example."),
+        refuse(tr("The length must be a number, with a point before any decimals: "
+                  "100 or 30.48, for example."),
                m_length);
         return;
     }
     CoaxSweepRequest request;
     request.shortPath = QFile::encodeName(m_shortPath->text()).toStdString();
     request.openPath = QFile::encodeName(m_openPath->text()).toStdString();
-    request.lengthMetres = m_unit->currentText() == kFeet ? length * kMetresPerFootExact : length;
+    request.lengthMetres =
+        m_unit->currentData().toString() == kFeet ? length * kMetresPerFootExact : length;
 
-    m_computing = true;
     m_compute->setEnabled(false);
-    m_status->setText(QStringLiteral("Computing..."));
-    m_progress->setValue(0);
-    m_progressDelay.start();
-    m_watcher.setFuture(QtConcurrent::run(m_pool, [request](QPromise<CoaxSweepOutcome>& promise) {
-        promise.setProgressRange(0, kProgressSteps);
-        promise.addResult(RunCoaxSweep(request, [&promise](double done) {
-            promise.setProgressValue(static_cast<int>(done * kProgressSteps));
-            return !promise.isCanceled();
-        }));
-    }));
+    m_runner->start<CoaxSweepOutcome>(
+        [request](const SweepRunner::Progress& progress) {
+            return RunCoaxSweep(request, progress);
+        },
+        [this](CoaxSweepOutcome outcome) {
+            m_compute->setEnabled(true);
+            if (outcome.stopped) {
+                m_runner->setStatus(tr("Stopped."));
+            } else if (!outcome.error.empty()) {
+                refuse(Sentence(outcome.error));
+            } else {
+                showResults(std::move(outcome.data));
+            }
+            emit computeEnded();
+        });
 }
 
-void CoaxSweepWindow::EndComputing(const QString& status) {
-    m_computing = false;
-    m_progressDelay.stop();
-    m_progress->hide();
-    m_stop->hide();
-    m_compute->setEnabled(true);
-    m_status->setText(status);
-}
+void CoaxSweepWindow::stop() { m_runner->stop(); }
 
-// The work may go on for a moment until it next tells its progress; what it
-// gives then is not looked at.
-void CoaxSweepWindow::Stop() {
-    if (!m_computing) return;
-    m_watcher.cancel();
-    EndComputing(QStringLiteral("Stopped."));
-    emit computeEnded();
-}
-
-void CoaxSweepWindow::Finished() {
-    if (!m_computing) return;
-    const QFuture<CoaxSweepOutcome> future = m_watcher.future();
-    if (future.isCanceled() || future.resultCount() == 0) {
-        EndComputing(QStringLiteral("Stopped."));
-        emit computeEnded();
-        return;
-    }
-    const CoaxSweepOutcome outcome = future.result();
-    if (outcome.stopped) {
-        EndComputing(QStringLiteral("Stopped."));
-    } else if (!outcome.error.empty()) {
-        EndComputing(QString());
-        Refuse(Sentence(outcome.error));
-    } else {
-        EndComputing(QString());
-        Show(outcome.data);
-    }
-    emit computeEnded();
-}
-
-void CoaxSweepWindow::Show(std::shared_ptr<const CoaxSweepData> data) {
+void CoaxSweepWindow::showResults(std::shared_ptr<const CoaxSweepData> data) {
     const CoaxSweepData& d = *data;
     m_summary->setText(SummaryText(d.result));
     m_warning->setText(WarningText(d.result));
     m_warning->setVisible(!m_warning->text().isEmpty());
     const auto degrees = QStringLiteral("\u00b0");
     const auto ohms = QStringLiteral("\u03a9");
-    m_plots[0]->SetCurves(
+    m_plots[0]->setCurves(
         data, d.frequencyMhz,
-        {{.name = QStringLiteral("|Zo|"), .unit = ohms, .decimals = 2, .values = d.zoMagnitude},
-         {.name = QStringLiteral("Angle"),
-          .unit = degrees,
-          .decimals = 2,
-          .values = d.zoAngleDegrees}});
-    m_plots[1]->SetCurves(data, d.frequencyMhz,
-                          {{.name = QStringLiteral("Velocity factor"),
+        {{.name = tr("|Zo|"), .unit = ohms, .decimals = 2, .values = d.zoMagnitude},
+         {.name = tr("Angle"), .unit = degrees, .decimals = 2, .values = d.zoAngleDegrees}});
+    m_plots[1]->setCurves(data, d.frequencyMhz,
+                          {{.name = tr("Velocity factor"),
                             .decimals = 4,
                             .values = d.velocityFactor,
                             .marked = d.flagged,
-                            .markedName = QStringLiteral("above 1")}});
-    m_plots[2]->SetCurves(data, d.frequencyMhz,
-                          {{.name = QStringLiteral("Loss"),
-                            .unit = QStringLiteral("dB"),
-                            .decimals = 3,
-                            .values = d.lossDb}});
-    m_model->SetData(std::move(data));
+                            .markedName = tr("above 1")}});
+    m_plots[2]->setCurves(
+        data, d.frequencyMhz,
+        {{.name = tr("Loss"), .unit = tr("dB"), .decimals = 3, .values = d.lossDb}});
+    m_model->setSweep(std::move(data));
     for (QPushButton* button : {m_export, m_copy, m_savePlot, m_resetZoom}) {
         button->setEnabled(true);
     }
 }
 
-void CoaxSweepWindow::ExportCsv() {
-    const std::shared_ptr<const CoaxSweepData> data = Results();
+void CoaxSweepWindow::exportCsv() {
+    const std::shared_ptr<const CoaxSweepData> data = results();
     if (!data) return;
-    QFileDialog dialog(this, QStringLiteral("Export CSV"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(QStringLiteral("CSV (*.csv);;All files (*)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setDirectory(Folder());
-    dialog.selectFile(QStringLiteral("coax-sweep.csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().front();
-    RememberFolder(path);
-
+    const QString path =
+        ChooseFileToWrite(this, tr("Export CSV"), {tr("CSV (*.csv)"), tr("All files (*)")},
+                          {QStringLiteral("csv")}, QStringLiteral("coax-sweep.csv"), m_folder)
+            .path;
+    if (path.isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    std::string block(kCoaxSweepCsvHeader);
-    for (const CoaxSweepPoint& p : data->result.points) {
-        if (!written) break;
-        block += CoaxSweepRow(p, ',').Text();
-        if (block.size() >= kWriteBlock) {
-            written = file.write(block.data(), static_cast<qint64>(block.size())) ==
-                      static_cast<qint64>(block.size());
-            block.clear();
-        }
-    }
-    written = written && file.write(block.data(), static_cast<qint64>(block.size())) ==
-                             static_cast<qint64>(block.size());
-    written = written && file.commit();
+    const auto& points = data->result.points;
+    const QString why = WriteCsv(path, kCoaxSweepCsvHeader, points.size(),
+                                 [&points](std::size_t i, std::string& text) {
+                                     text += CoaxSweepRow(points[i], ',').Text();
+                                 });
     QApplication::restoreOverrideCursor();
-    if (!written) {
-        Refuse(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    if (!why.isEmpty()) {
+        refuse(tr("Cannot write %1: %2").arg(path, why));
         return;
     }
-    m_status->setText(QStringLiteral("Exported %1 points to %2.")
-                          .arg(data->result.points.size())
-                          .arg(QDir::toNativeSeparators(path)));
+    m_runner->setStatus(
+        tr("Exported %1 points to %2.").arg(points.size()).arg(QDir::toNativeSeparators(path)));
 }
 
-void CoaxSweepWindow::Copy() {
-    if (!Results()) return;
-    std::vector<int> rows;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows()) {
-        rows.push_back(index.row());
-    }
-    std::sort(rows.begin(), rows.end());
-    QGuiApplication::clipboard()->setText(m_model->TabSeparated(rows));
-    const std::size_t count = rows.empty() ? Results()->result.points.size() : rows.size();
-    m_status->setText(QStringLiteral("Copied %1 %2.")
-                          .arg(count)
-                          .arg(count == 1 ? QStringLiteral("row") : QStringLiteral("rows")));
+void CoaxSweepWindow::copy() {
+    if (!results()) return;
+    const std::vector<int> rows = m_table->selectedRowsInOrder();
+    QGuiApplication::clipboard()->setText(m_model->tabSeparated(rows));
+    const std::size_t count = rows.empty() ? results()->result.points.size() : rows.size();
+    m_runner->setStatus(count == 1 ? tr("Copied %1 row.").arg(count)
+                                   : tr("Copied %1 rows.").arg(count));
 }
 
-void CoaxSweepWindow::SavePlot() {
-    if (!Results()) return;
-    const QString png = QStringLiteral("PNG image (*.png)");
-    const QString svg = QStringLiteral("SVG image (*.svg)");
-    QFileDialog dialog(this, QStringLiteral("Save Plot"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({png, svg});
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDirectory(Folder());
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
-    dialog.selectFile(QStringLiteral("coax-sweep.png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().front();
-    RememberFolder(path);
-    const bool asSvg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ||
-                       (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
-                        dialog.selectedNameFilter() == svg);
+void CoaxSweepWindow::savePlot() {
+    if (!results()) return;
+    const QStringList filters = {tr("PNG image (*.png)"), tr("SVG image (*.svg)")};
+    const SaveTarget target = ChooseFileToWrite(this, tr("Save Plot"), filters,
+                                                {QStringLiteral("png"), QStringLiteral("svg")},
+                                                QStringLiteral("coax-sweep.png"), m_folder);
+    if (target.path.isEmpty()) return;
+    const QString& path = target.path;
+    const bool asSvg =
+        path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ||
+        (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) && target.filter == 1);
 
     // The plots side by side, at their size on the screen.
-    QSize size(0, 0);
+    Picture picture;
+    picture.size = QSize(0, 0);
     for (const SweepPlot* plot : m_plots) {
-        size.rwidth() += plot->ChartSize().width();
-        size.rheight() = std::max(size.height(), plot->ChartSize().height());
+        picture.size.rwidth() += plot->chartSize().width();
+        picture.size.rheight() = std::max(picture.size.height(), plot->chartSize().height());
     }
-    const auto paint = [this](QPainter& painter) {
+    picture.ratio = devicePixelRatioF();
+    picture.title = Title();
+    picture.paint = [this](QPainter& painter) {
         int x = 0;
         for (SweepPlot* plot : m_plots) {
-            const QSize chart = plot->ChartSize();
-            plot->Render(painter, QRectF(QPointF(x, 0), chart));
+            const QSize chart = plot->chartSize();
+            plot->render(painter, QRectF(QPointF(x, 0), chart));
             x += chart.width();
         }
     };
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written && asSvg) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        generator.setTitle(kTitle);
-        QPainter painter;
-        written = painter.begin(&generator);
-        if (written) {
-            painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-            paint(painter);
-            written = painter.end();
-        }
-    } else if (written) {
-        const qreal ratio = devicePixelRatioF();
-        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        paint(painter);
-        painter.end();
-        written = image.save(&file, "PNG");
-    }
-    written = written && file.commit();
-    if (!written) {
-        Refuse(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    const QString why = SavePicture(path, asSvg, picture);
+    if (!why.isEmpty()) {
+        refuse(tr("Cannot write %1: %2").arg(path, why));
         return;
     }
-    m_status->setText(QStringLiteral("Saved the plots to %1.").arg(QDir::toNativeSeparators(path)));
+    m_runner->setStatus(tr("Saved the plots to %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void CoaxSweepWindow::reject() {
-    Stop();
+    stop();
     QDialog::reject();
 }
 
 // Escape stops a running Compute before it closes the window.
 void CoaxSweepWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && m_computing) {
-        Stop();
+    if (event->key() == Qt::Key_Escape && isComputing()) {
+        stop();
         event->accept();
         return;
     }

@@ -135,19 +135,19 @@ struct SweepPlot::Impl {
         font.setBold(true);
         chart->setTitleFont(font);
         frequencyAxis = new QValueAxis;
-        frequencyAxis->setTitleText(QStringLiteral("Frequency (MHz)"));
+        frequencyAxis->setTitleText(SweepPlot::tr("Frequency (MHz)"));
         chart->addAxis(frequencyAxis, Qt::AlignBottom);
 
         view = new View(chart, *this);
         view->setMinimumSize(240, 180);
-        view->setAccessibleName(title + QStringLiteral(" plot"));
-        view->setToolTip(QStringLiteral(
+        view->setAccessibleName(SweepPlot::tr("%1 plot").arg(title));
+        view->setToolTip(SweepPlot::tr(
             "Drag to zoom, right-click to zoom out, double-click to see the whole sweep"));
         // One line, always there, and never wider than the plot, so that the
         // layout does not move as the pointer does.
         readout = new QLabel(&plot);
         readout->setObjectName(QStringLiteral("readout"));
-        readout->setAccessibleName(title + QStringLiteral(" readout"));
+        readout->setAccessibleName(SweepPlot::tr("%1 readout").arg(title));
         readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
         readout->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         readout->setMinimumHeight(readout->fontMetrics().height());
@@ -293,7 +293,7 @@ struct SweepPlot::Impl {
             --next;
         }
         const auto i = static_cast<std::size_t>(next - frequencies.begin());
-        QString text = QString::number(frequencies[i], 'f', 6) + QStringLiteral(" MHz");
+        QString text = QString::number(frequencies[i], 'f', 6) + SweepPlot::tr(" MHz");
         for (Drawn& d : curves) {
             const double value = d.curve.values[i];
             text += QStringLiteral("   ") + d.curve.name + ' ' +
@@ -327,16 +327,16 @@ SweepPlot::SweepPlot(const QString& title, QWidget* parent)
 
 SweepPlot::~SweepPlot() = default;
 
-void SweepPlot::SetCurves(std::shared_ptr<const void> owner, std::span<const double> frequencyMhz,
+void SweepPlot::setCurves(std::shared_ptr<const void> owner, std::span<const double> frequencyMhz,
                           std::vector<Curve> curves) {
     m->SetCurves(std::move(owner), frequencyMhz, std::move(curves));
 }
 
-void SweepPlot::ResetZoom() { m->ResetZoom(); }
+void SweepPlot::resetZoom() { m->ResetZoom(); }
 
-QSize SweepPlot::ChartSize() const { return m->view->viewport()->size(); }
+QSize SweepPlot::chartSize() const { return m->view->viewport()->size(); }
 
-void SweepPlot::Render(QPainter& painter, const QRectF& target) {
+void SweepPlot::render(QPainter& painter, const QRectF& target) {
     std::vector<bool> visible;
     for (const Impl::Drawn& d : m->curves) visible.push_back(d.cursor->isVisible());
     m->HideCursor();
@@ -344,18 +344,18 @@ void SweepPlot::Render(QPainter& painter, const QRectF& target) {
     for (std::size_t i = 0; i < visible.size(); ++i) m->curves[i].cursor->setVisible(visible[i]);
 }
 
-std::pair<double, double> SweepPlot::FrequencyRange() const {
+std::pair<double, double> SweepPlot::frequencyRange() const {
     return {m->frequencyAxis->min(), m->frequencyAxis->max()};
 }
 
-const std::vector<std::size_t>& SweepPlot::DrawnPoints(std::size_t curve) const {
+const std::vector<std::size_t>& SweepPlot::drawnPoints(std::size_t curve) const {
     return m->curves.at(curve).drawn;
 }
 
-const std::vector<std::size_t>& SweepPlot::MarkedPoints(std::size_t curve) const {
+const std::vector<std::size_t>& SweepPlot::markedPoints(std::size_t curve) const {
     return m->curves.at(curve).marked;
 }
 
-QString SweepPlot::ReadoutText() const { return m->readout->text(); }
+QString SweepPlot::readoutText() const { return m->readout->text(); }
 
 }  // namespace quil

@@ -42,21 +42,21 @@ public:
 
     // Draws the curves against frequencyMhz, which increases strictly; owner
     // keeps the values alive. The zoom is reset to the whole sweep.
-    void SetCurves(std::shared_ptr<const void> owner, std::span<const double> frequencyMhz,
+    void setCurves(std::shared_ptr<const void> owner, std::span<const double> frequencyMhz,
                    std::vector<Curve> curves);
 
-    void ResetZoom();
+    void resetZoom();
 
     // The chart as shown, without the cursor's marker and the readout.
-    QSize ChartSize() const;
-    void Render(QPainter& painter, const QRectF& target);
+    QSize chartSize() const;
+    void render(QPainter& painter, const QRectF& target);
 
     // What the plot shows: the frequencies of its visible range, the indices of
     // the points of each curve drawn and marked, and the readout's text.
-    std::pair<double, double> FrequencyRange() const;
-    const std::vector<std::size_t>& DrawnPoints(std::size_t curve) const;
-    const std::vector<std::size_t>& MarkedPoints(std::size_t curve) const;
-    QString ReadoutText() const;
+    std::pair<double, double> frequencyRange() const;
+    const std::vector<std::size_t>& drawnPoints(std::size_t curve) const;
+    const std::vector<std::size_t>& markedPoints(std::size_t curve) const;
+    QString readoutText() const;
 
 private:
     struct Impl;

@@ -180,19 +180,19 @@ protected:
     // Clicks Compute and waits for the work to end.
     void ClickCompute() {
         QTest::mouseClick(Button("Compute"), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->IsComputing(); }, kComputeBoundMs));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->isComputing(); }, kComputeBoundMs));
     }
 
     // Computes a pair, failing the test when a message comes up.
     void Compute(const SweepPair& pair, const QString& length, const QString& unit = "feet") {
         Enter(pair, length, unit);
         ExpectNoModal([this] { ClickCompute(); });
-        ASSERT_NE(m_window->Results(), nullptr);
+        ASSERT_NE(m_window->results(), nullptr);
     }
 
     Shown WhatIsShown() const {
         QString readouts;
-        for (const quil::SweepPlot* plot : Plots()) readouts += plot->ReadoutText() + '\n';
+        for (const quil::SweepPlot* plot : Plots()) readouts += plot->readoutText() + '\n';
         return {Edit("Short-circuit file")->text(),
                 Edit("Open-circuit file")->text(),
                 Edit("Length")->text(),
@@ -200,7 +200,7 @@ protected:
                 Label("Summary")->text(),
                 Label("Warning")->text(),
                 readouts,
-                m_window->Results().get(),
+                m_window->results().get(),
                 Table()->model()->rowCount()};
     }
 
@@ -245,9 +245,9 @@ TEST_F(CoaxSweepWindowTest, TheInputsAreNamedForAScreenReaderAndComputeIsTheDefa
     Edit("Length")->setFocus(Qt::OtherFocusReason);
     ExpectNoModal([this] {
         QTest::keyClick(Edit("Length"), Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->IsComputing(); }, kComputeBoundMs));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->isComputing(); }, kComputeBoundMs));
     });
-    ASSERT_NE(m_window->Results(), nullptr);
+    ASSERT_NE(m_window->results(), nullptr);
 
     // The table is a table to a screen reader: rows, columns, headers and cells.
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
@@ -322,7 +322,7 @@ TEST_F(CoaxSweepWindowTest, ExportCsvWritesTheCommandLinesCsvToTheByte) {
         EXPECT_TRUE(csv.startsWith(quil::kCoaxSweepCsvHeader.data()));
         EXPECT_EQ(csv.count('\n'), 2002);
     }
-    EXPECT_NE(m_window->Results()->result.summary.invalidPoints, 0u);
+    EXPECT_NE(m_window->results()->result.summary.invalidPoints, 0u);
 }
 
 TEST_F(CoaxSweepWindowTest, ExportThatCannotBeWrittenSaysSoAndChangesNothing) {
@@ -442,7 +442,7 @@ TEST_F(CoaxSweepWindowTest, EachRefusalIsShownWithItsMessageAndChangesNothing) {
          "Open-circuit file"},
     };
     Compute(m_example, "100");
-    const void* results = m_window->Results().get();
+    const void* results = m_window->results().get();
     const Shown good = WhatIsShown();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -453,7 +453,7 @@ TEST_F(CoaxSweepWindowTest, EachRefusalIsShownWithItsMessageAndChangesNothing) {
         EXPECT_EQ(seen.text, c.message);
         EXPECT_TRUE(seen.hasIcon);
         EXPECT_EQ(WhatIsShown(), before);
-        EXPECT_EQ(m_window->Results().get(), results);
+        EXPECT_EQ(m_window->results().get(), results);
         EXPECT_EQ(WhatIsShown().summary, good.summary);
         if (c.focus) {
             EXPECT_EQ(m_window->focusWidget(), Edit(c.focus));
@@ -471,7 +471,7 @@ TEST_F(CoaxSweepWindowTest, VelocityFactorsAboveOneAreMarkedNotHidden) {
         100 * 2 /
         (atHundred.points.front().velocityFactor + atHundred.points.back().velocityFactor);
     Compute(pair, QString::number(claimed, 'g', 17));
-    const quil::CoaxSweepResult& r = m_window->Results()->result;
+    const quil::CoaxSweepResult& r = m_window->results()->result;
     ASSERT_GT(r.summary.invalidPoints, 0u);
     ASSERT_LT(r.summary.invalidPoints, r.points.size());
     std::size_t flagged = 0;
@@ -485,11 +485,11 @@ TEST_F(CoaxSweepWindowTest, VelocityFactorsAboveOneAreMarkedNotHidden) {
     }
     EXPECT_EQ(flagged, r.summary.invalidPoints);
     quil::SweepPlot* factor = Plots()[1];
-    ASSERT_FALSE(factor->MarkedPoints(0).empty());
-    for (const std::size_t i : factor->MarkedPoints(0)) {
+    ASSERT_FALSE(factor->markedPoints(0).empty());
+    for (const std::size_t i : factor->markedPoints(0)) {
         EXPECT_TRUE(r.points[i].velocityFactorInvalid) << i;
     }
-    EXPECT_TRUE(factor->MarkedPoints(0).size() <= flagged);
+    EXPECT_TRUE(factor->markedPoints(0).size() <= flagged);
     EXPECT_TRUE(Label("Warning")->isVisible());
     EXPECT_TRUE(Label("Warning")->text().startsWith(QString::number(flagged) + " of 2001 points"))
         << Label("Warning")->text().toStdString();
@@ -551,10 +551,10 @@ TEST_F(CoaxSweepWindowTest, ALongSweepIsDrawnDecimatedAndKeptWholeInTheTable) {
     const std::vector<quil::SweepPlot*> plots = Plots();
     ASSERT_EQ(plots.size(), 3u);
     for (const quil::SweepPlot* plot : plots) {
-        const std::size_t width = static_cast<std::size_t>(plot->ChartSize().width());
-        EXPECT_GT(plot->DrawnPoints(0).size(), 100u);
-        EXPECT_LE(plot->DrawnPoints(0).size(), 4 * width + 2);
-        EXPECT_EQ(plot->FrequencyRange(), std::make_pair(1.0, 201.0));
+        const std::size_t width = static_cast<std::size_t>(plot->chartSize().width());
+        EXPECT_GT(plot->drawnPoints(0).size(), 100u);
+        EXPECT_LE(plot->drawnPoints(0).size(), 4 * width + 2);
+        EXPECT_EQ(plot->frequencyRange(), std::make_pair(1.0, 201.0));
     }
 
     quil::SweepPlot* loss = plots[2];
@@ -567,19 +567,19 @@ TEST_F(CoaxSweepWindowTest, ALongSweepIsDrawnDecimatedAndKeptWholeInTheTable) {
     QTest::mouseMove(area, to);
     QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, to);
     QCoreApplication::processEvents();
-    const auto [low, high] = loss->FrequencyRange();
+    const auto [low, high] = loss->frequencyRange();
     EXPECT_GT(low, 1.0);
     EXPECT_LT(high, 201.0);
     EXPECT_LT(high - low, 100.0);
-    const auto& frequencies = m_window->Results()->frequencyMhz;
+    const auto& frequencies = m_window->results()->frequencyMhz;
     std::size_t inside = 0;
-    for (const std::size_t i : loss->DrawnPoints(0))
+    for (const std::size_t i : loss->drawnPoints(0))
         inside += frequencies[i] >= low && frequencies[i] <= high;
     EXPECT_GT(inside, 100u);
-    EXPECT_EQ(plots[0]->FrequencyRange(), std::make_pair(1.0, 201.0));
+    EXPECT_EQ(plots[0]->frequencyRange(), std::make_pair(1.0, 201.0));
 
     QTest::mouseMove(area, area->rect().center());
-    const QString readout = loss->ReadoutText();
+    const QString readout = loss->readoutText();
     const QStringList words = readout.split(' ', Qt::SkipEmptyParts);
     ASSERT_EQ(words.size(), 5) << readout.toStdString();
     EXPECT_EQ(words[1], "MHz");
@@ -590,17 +590,17 @@ TEST_F(CoaxSweepWindowTest, ALongSweepIsDrawnDecimatedAndKeptWholeInTheTable) {
     EXPECT_LT(mhz, high);
     const auto at = static_cast<std::size_t>(std::lround((mhz - 1) * 1000));
     EXPECT_EQ(words[0], Fixed(frequencies[at], 6));
-    EXPECT_EQ(words[3], Fixed(m_window->Results()->lossDb[at], 3));
+    EXPECT_EQ(words[3], Fixed(m_window->results()->lossDb[at], 3));
 
     QTest::mouseDClick(area, Qt::LeftButton, Qt::NoModifier, area->rect().center());
     QCoreApplication::processEvents();
-    EXPECT_EQ(loss->FrequencyRange(), std::make_pair(1.0, 201.0));
+    EXPECT_EQ(loss->frequencyRange(), std::make_pair(1.0, 201.0));
     QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(area, to);
     QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, to);
-    EXPECT_NE(loss->FrequencyRange(), std::make_pair(1.0, 201.0));
+    EXPECT_NE(loss->frequencyRange(), std::make_pair(1.0, 201.0));
     QTest::mouseClick(Button("Reset Zoom"), Qt::LeftButton);
-    EXPECT_EQ(loss->FrequencyRange(), std::make_pair(1.0, 201.0));
+    EXPECT_EQ(loss->frequencyRange(), std::make_pair(1.0, 201.0));
 }
 
 // Escape, or closing the window, stops a running Compute: the window is
@@ -610,7 +610,7 @@ TEST_F(CoaxSweepWindowTest, ARunningComputeStopsOnEscapeOrCloseAndKeepsTheLastRe
     const SweepPair pair =
         m_files.Write("long", quil::test::HundredFeetOfCoax(), 1e6, 1e3, 200'001);
     Compute(m_example, "100");
-    const void* results = m_window->Results().get();
+    const void* results = m_window->results().get();
     for (const char* how : {"Escape", "close"}) {
         SCOPED_TRACE(how);
         if (!m_window->isVisible()) {
@@ -621,7 +621,7 @@ TEST_F(CoaxSweepWindowTest, ARunningComputeStopsOnEscapeOrCloseAndKeepsTheLastRe
         const Shown before = WhatIsShown();
         ExpectNoModal([&] {
             QTest::mouseClick(Button("Compute"), Qt::LeftButton);
-            ASSERT_TRUE(m_window->IsComputing());
+            ASSERT_TRUE(m_window->isComputing());
             EXPECT_FALSE(Button("Compute")->isEnabled());
             if (how == std::string("Escape")) {
                 QTest::keyClick(Edit("Length"), Qt::Key_Escape);
@@ -630,13 +630,13 @@ TEST_F(CoaxSweepWindowTest, ARunningComputeStopsOnEscapeOrCloseAndKeepsTheLastRe
                 m_window->close();
                 EXPECT_FALSE(m_window->isVisible());
             }
-            EXPECT_FALSE(m_window->IsComputing());
+            EXPECT_FALSE(m_window->isComputing());
             EXPECT_TRUE(Button("Compute")->isEnabled());
             EXPECT_EQ(Label("Status")->text(), "Stopped.");
             m_pool.waitForDone();
             QCoreApplication::processEvents();
         });
-        EXPECT_EQ(m_window->Results().get(), results);
+        EXPECT_EQ(m_window->results().get(), results);
         EXPECT_EQ(WhatIsShown(), before);
     }
 }
@@ -658,9 +658,9 @@ TEST_F(CoaxSweepWindowTest, ALongComputeShowsItsProgressAndStopEndsIt) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); },
                                     CoaxSweepWindow::kProgressDelayMs * 10));
         EXPECT_TRUE(Button("Stop")->isVisible());
-        EXPECT_TRUE(m_window->IsComputing());
+        EXPECT_TRUE(m_window->isComputing());
         QTest::mouseClick(Button("Stop"), Qt::LeftButton);
-        EXPECT_FALSE(m_window->IsComputing());
+        EXPECT_FALSE(m_window->isComputing());
         EXPECT_FALSE(progress->isVisible());
         EXPECT_FALSE(Button("Stop")->isVisible());
         release.release();
@@ -679,8 +679,8 @@ TEST_F(CoaxSweepWindowTest, SavePlotWritesThePlotsAsPngOrSvg) {
                 ChooseFile(png));
     QSize expected(0, 0);
     for (const quil::SweepPlot* plot : Plots()) {
-        expected.rwidth() += plot->ChartSize().width();
-        expected.rheight() = std::max(expected.height(), plot->ChartSize().height());
+        expected.rwidth() += plot->chartSize().width();
+        expected.rheight() = std::max(expected.height(), plot->chartSize().height());
     }
     QImage image(png);
     ASSERT_FALSE(image.isNull());
