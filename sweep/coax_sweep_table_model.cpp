@@ -7,6 +7,7 @@
 
 #include "calc/coax_sweep_rows.h"
 #include "calc/number_text.h"
+#include "sweep/sweep_markers.h"
 
 namespace quil {
 namespace {
@@ -87,6 +88,10 @@ QVariant CoaxSweepTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return cellText(point, index.column());
+        case kFullTextRole:
+            return index.column() == kHalfTurns
+                       ? QString::number(point.halfTurns)
+                       : QString::fromStdString(FormatShortestNumber(Value(point, index.column())));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::BackgroundRole:

@@ -1,6 +1,8 @@
 #include "sweep/coax_sweep_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -9,6 +11,8 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +33,7 @@
 #include "calc/number_text.h"
 #include "sweep/coax_sweep_table_model.h"
 #include "sweep/path_edit.h"
+#include "sweep/sweep_markers.h"
 #include "sweep/sweep_plot.h"
 #include "sweep/sweep_table_view.h"
 
@@ -37,6 +42,7 @@ namespace {
 
 const QString kUnitKey = QStringLiteral("CoaxSweep/LengthUnit");
 const QString kFolderKey = QStringLiteral("CoaxSweep/Folder");
+const QString kLogarithmicKey = QStringLiteral("CoaxSweep/LogarithmicFrequency");
 // The units as kept in the settings; the box shows them translated.
 const QString kFeet = QStringLiteral("feet");
 const QString kMetres = QStringLiteral("metres");
@@ -112,6 +118,7 @@ CoaxSweepWindow::CoaxSweepWindow(QWidget* parent, QThreadPool* pool)
     layout->addWidget(m_runner);
     layout->addWidget(buildResults(), 1);
     layout->addLayout(buildActions());
+    connectMarkers();
     connect(m_runner, &SweepRunner::stopped, this, [this] {
         m_compute->setEnabled(true);
         emit computeEnded();
@@ -212,14 +219,40 @@ QWidget* CoaxSweepWindow::buildResults() {
     m_table->fitColumns(QStringLiteral("-00000.000000"));
     connect(m_table, &SweepTableView::copyRequested, this, &CoaxSweepWindow::copy);
 
+    m_markers = new SweepMarkers(this);
+    m_markerModel = new SweepMarkerModel(m_markers, m_model, this);
+    m_markerTable = new SweepTableView(this);
+    m_markerTable->setModel(m_markerModel);
+    m_markerTable->setAccessibleName(tr("Markers"));
+    m_markerTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_markerTable->setAlternatingRowColors(false);
+    m_markerTable->fitColumns(QStringLiteral("-00000.000000"));
+    m_markerTable->setColumnWidth(
+        0, m_markerTable->fontMetrics().horizontalAdvance(tr("Marker")) + 16);
+    m_markerTable->verticalHeader()->hide();
+    m_markerTable->setMinimumHeight(m_markerTable->verticalHeader()->defaultSectionSize() * 2);
+    connect(m_markerTable, &SweepTableView::copyRequested, this, &CoaxSweepWindow::copyMarkers);
+    auto* removeMarker = new QAction(m_markerTable);
+    removeMarker->setShortcut(QKeySequence::Delete);
+    removeMarker->setShortcutContext(Qt::WidgetShortcut);
+    m_markerTable->addAction(removeMarker);
+    connect(removeMarker, &QAction::triggered, m_markers, &SweepMarkers::removeSelected);
+
     auto* results = new QWidget(this);
     auto* column = new QVBoxLayout(results);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_summary);
     column->addWidget(m_warning);
+    // The marker table over the table of points, below the plots.
+    auto* tables = new QSplitter(Qt::Vertical, this);
+    tables->addWidget(m_markerTable);
+    tables->addWidget(m_table);
+    tables->setChildrenCollapsible(false);
+    const int row = m_table->verticalHeader()->defaultSectionSize();
+    tables->setSizes({row * 4, row * 10});
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(plots);
-    splitter->addWidget(m_table);
+    splitter->addWidget(tables);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setChildrenCollapsible(false);
@@ -233,7 +266,10 @@ QHBoxLayout* CoaxSweepWindow::buildActions() {
     m_savePlot = Button(tr("Sa&ve Plot..."), tr("Save Plot..."), this);
     m_resetZoom = Button(tr("Reset &Zoom"), tr("Reset Zoom"), this);
     m_close = Button(tr("Close"), tr("Close"), this);
+    m_logarithmic = new QCheckBox(tr("Lo&garithmic frequency"), this);
+    m_logarithmic->setAccessibleName(tr("Logarithmic frequency"));
     auto* actions = new QHBoxLayout;
+    actions->addWidget(m_logarithmic);
     for (QPushButton* button : {m_export, m_copy, m_savePlot, m_resetZoom}) {
         actions->addWidget(button);
         button->setEnabled(false);
@@ -248,7 +284,50 @@ QHBoxLayout* CoaxSweepWindow::buildActions() {
         for (SweepPlot* plot : m_plots) plot->resetZoom();
     });
     connect(m_close, &QPushButton::clicked, this, &CoaxSweepWindow::close);
+    connect(m_logarithmic, &QCheckBox::toggled, this, &CoaxSweepWindow::setLogarithmic);
+    m_logarithmic->setChecked(QSettings().value(kLogarithmicKey, false).toBool());
     return actions;
+}
+
+void CoaxSweepWindow::connectMarkers() {
+    for (SweepPlot* plot : m_plots) {
+        plot->setMarkers(m_markers);
+        connect(plot, &SweepPlot::pointChosen, m_markers, &SweepMarkers::place);
+        connect(plot, &SweepPlot::markerStepAsked, m_markers, &SweepMarkers::move);
+        connect(plot, &SweepPlot::markerRemovalAsked, m_markers, &SweepMarkers::removeSelected);
+    }
+    connect(m_markers, &SweepMarkers::changed, this, &CoaxSweepWindow::followMarkers);
+    connect(m_markerTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!m_following && current.isValid()) m_markers->select(current.row());
+            });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (m_following || !current.isValid()) return;
+                const int at = m_markers->markerAt(static_cast<std::size_t>(current.row()));
+                if (at >= 0) m_markers->select(at);
+            });
+}
+
+void CoaxSweepWindow::followMarkers() {
+    const int selected = m_markers->selected();
+    if (selected < 0 || m_following) return;
+    m_following = true;
+    const auto point =
+        static_cast<int>(m_markers->markers()[static_cast<std::size_t>(selected)].point);
+    for (QTableView* table :
+         {static_cast<QTableView*>(m_markerTable), static_cast<QTableView*>(m_table)}) {
+        const QModelIndex row = table->model()->index(table == m_table ? point : selected, 0);
+        table->selectionModel()->setCurrentIndex(
+            row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        table->scrollTo(row);
+    }
+    m_following = false;
+}
+
+void CoaxSweepWindow::setLogarithmic(bool logarithmic) {
+    QSettings().setValue(kLogarithmicKey, logarithmic);
+    for (SweepPlot* plot : m_plots) plot->setLogarithmic(logarithmic);
 }
 
 void CoaxSweepWindow::placeOnScreen() {
@@ -346,7 +425,23 @@ void CoaxSweepWindow::showResults(std::shared_ptr<const CoaxSweepData> data) {
     m_plots[2]->setCurves(
         data, d.frequencyMhz,
         {{.name = tr("Loss"), .unit = tr("dB"), .decimals = 3, .values = d.lossDb}});
+    // The markers stay at the points nearest their frequencies.
+    std::vector<std::size_t> points;
+    if (const auto old = m_model->sweep()) {
+        for (const SweepMarkers::Marker& marker : m_markers->markers()) {
+            const double mhz = old->frequencyMhz[marker.point];
+            const auto next = std::lower_bound(d.frequencyMhz.begin(), d.frequencyMhz.end(), mhz);
+            auto i = next - d.frequencyMhz.begin();
+            if (next == d.frequencyMhz.end() ||
+                (next != d.frequencyMhz.begin() && mhz - *(next - 1) < *next - mhz)) {
+                --i;
+            }
+            points.push_back(static_cast<std::size_t>(i));
+        }
+    }
+    const std::size_t count = d.result.points.size();
     m_model->setSweep(std::move(data));
+    m_markers->reset(count, points);
     for (QPushButton* button : {m_export, m_copy, m_savePlot, m_resetZoom}) {
         button->setEnabled(true);
     }
@@ -382,6 +477,13 @@ void CoaxSweepWindow::copy() {
     const std::size_t count = rows.empty() ? results()->result.points.size() : rows.size();
     m_runner->setStatus(count == 1 ? tr("Copied %1 row.").arg(count)
                                    : tr("Copied %1 rows.").arg(count));
+}
+
+void CoaxSweepWindow::copyMarkers() {
+    QGuiApplication::clipboard()->setText(m_markerModel->tabSeparated());
+    const std::size_t count = m_markers->markers().size();
+    m_runner->setStatus(count == 1 ? tr("Copied %1 marker.").arg(count)
+                                   : tr("Copied %1 markers.").arg(count));
 }
 
 void CoaxSweepWindow::savePlot() {

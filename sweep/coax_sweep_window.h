@@ -20,6 +20,7 @@
 #include "sweep/sweep_export.h"
 #include "sweep/sweep_runner.h"
 
+class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QGridLayout;
@@ -33,6 +34,8 @@ namespace quil {
 
 class CoaxSweepTableModel;
 class PathEdit;
+class SweepMarkerModel;
+class SweepMarkers;
 class SweepPlot;
 class SweepTableView;
 
@@ -71,6 +74,7 @@ private:
     QWidget* buildResults();
     QHBoxLayout* buildActions();
     void placeOnScreen();
+    void connectMarkers();
 
     void browse(QLineEdit* edit, const QString& title);
     void compute();
@@ -79,6 +83,10 @@ private:
     void refuse(const QString& message, QWidget* field = nullptr);
     void exportCsv();
     void copy();
+    void copyMarkers();
+    void setLogarithmic(bool logarithmic);
+    // The selected marker's row selected in the marker table and the table of points.
+    void followMarkers();
     void savePlot();
 
     SweepFolder m_folder;
@@ -95,6 +103,11 @@ private:
     SweepPlot* m_plots[3] = {};
     SweepTableView* m_table = nullptr;
     CoaxSweepTableModel* m_model = nullptr;
+    SweepMarkers* m_markers = nullptr;
+    SweepMarkerModel* m_markerModel = nullptr;
+    SweepTableView* m_markerTable = nullptr;
+    QCheckBox* m_logarithmic = nullptr;
+    bool m_following = false;
     QPushButton* m_export = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_savePlot = nullptr;

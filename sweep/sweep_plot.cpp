@@ -1,13 +1,18 @@
 #include "sweep/sweep_plot.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QRubberBand>
 #include <QScatterSeries>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,11 +22,14 @@
 #include <limits>
 
 #include "sweep/decimation.h"
+#include "sweep/sweep_markers.h"
 
 namespace quil {
 namespace {
 
 constexpr int kMaxCurves = 2;
+// The points the arrow keys move a marker by with Shift.
+constexpr int kBigStep = 10;
 
 const QColor kCurveColours[kMaxCurves] = {QColor(31, 90, 170), QColor(214, 110, 20)};
 const QColor kMarkColour(200, 0, 0);
@@ -90,9 +98,26 @@ struct SweepPlot::Impl {
             setRubberBand(QChartView::RectangleRubberBand);
             setRenderHint(QPainter::Antialiasing);
             setMouseTracking(true);
+            setFocusPolicy(Qt::StrongFocus);
         }
 
     protected:
+        void mousePressEvent(QMouseEvent* event) override {
+            if (event->button() == Qt::LeftButton) m_pressedAt = event->position().toPoint();
+            QChartView::mousePressEvent(event);
+        }
+        // A click that did not drag asks for a marker; it zooms nowhere.
+        void mouseReleaseEvent(QMouseEvent* event) override {
+            if (event->button() == Qt::LeftButton &&
+                (event->position().toPoint() - m_pressedAt).manhattanLength() <
+                    QApplication::startDragDistance()) {
+                if (auto* band = findChild<QRubberBand*>()) band->hide();
+                m_owner.Choose(event->position());
+                event->accept();
+                return;
+            }
+            QChartView::mouseReleaseEvent(event);
+        }
         void mouseMoveEvent(QMouseEvent* event) override {
             QChartView::mouseMoveEvent(event);
             m_owner.ShowReadout(event->position());
@@ -109,9 +134,39 @@ struct SweepPlot::Impl {
             QChartView::leaveEvent(event);
             m_owner.HideCursor();
         }
+        void keyPressEvent(QKeyEvent* event) override {
+            const int step = event->modifiers() & Qt::ShiftModifier ? kBigStep : 1;
+            switch (event->key()) {
+                case Qt::Key_Return:
+                case Qt::Key_Enter:
+                    m_owner.ChooseAtCursor();
+                    break;
+                case Qt::Key_Left:
+                case Qt::Key_Down:
+                    emit m_owner.plot.markerStepAsked(-step);
+                    break;
+                case Qt::Key_Right:
+                case Qt::Key_Up:
+                    emit m_owner.plot.markerStepAsked(step);
+                    break;
+                case Qt::Key_Delete:
+                case Qt::Key_Backspace:
+                    emit m_owner.plot.markerRemovalAsked();
+                    break;
+                default:
+                    QChartView::keyPressEvent(event);
+                    return;
+            }
+            event->accept();
+        }
+        void drawForeground(QPainter* painter, const QRectF& rect) override {
+            QChartView::drawForeground(painter, rect);
+            m_owner.DrawMarkers(*painter);
+        }
 
     private:
         Impl& m_owner;
+        QPoint m_pressedAt;
     };
 
     struct Drawn {
@@ -125,7 +180,7 @@ struct SweepPlot::Impl {
         std::vector<std::size_t> marked;
     };
 
-    explicit Impl(SweepPlot& plot, const QString& title) : chart(new QChart) {
+    Impl(SweepPlot& owner, const QString& title) : plot(owner), chart(new QChart) {
         chart->setTitle(title);
         chart->setMargins(QMargins(2, 2, 2, 2));
         chart->layout()->setContentsMargins(0, 0, 0, 0);
@@ -134,15 +189,21 @@ struct SweepPlot::Impl {
         QFont font = chart->titleFont();
         font.setBold(true);
         chart->setTitleFont(font);
-        frequencyAxis = new QValueAxis;
-        frequencyAxis->setTitleText(SweepPlot::tr("Frequency (MHz)"));
-        chart->addAxis(frequencyAxis, Qt::AlignBottom);
+        linearAxis = new QValueAxis;
+        linearAxis->setTitleText(SweepPlot::tr("Frequency (MHz)"));
+        logAxis = new QLogValueAxis;
+        logAxis->setTitleText(SweepPlot::tr("Frequency (MHz)"));
+        logAxis->setBase(10);
+        logAxis->setLabelFormat(QStringLiteral("%g"));
+        logAxis->setMinorTickCount(8);
+        chart->addAxis(linearAxis, Qt::AlignBottom);
 
         view = new View(chart, *this);
         view->setMinimumSize(240, 180);
         view->setAccessibleName(SweepPlot::tr("%1 plot").arg(title));
-        view->setToolTip(SweepPlot::tr(
-            "Drag to zoom, right-click to zoom out, double-click to see the whole sweep"));
+        view->setToolTip(
+            SweepPlot::tr("Drag to zoom, right-click to zoom out, double-click to see the whole "
+                          "sweep; click or press Enter for a marker"));
         // One line, always there, and never wider than the plot, so that the
         // layout does not move as the pointer does.
         readout = new QLabel(&plot);
@@ -156,19 +217,46 @@ struct SweepPlot::Impl {
         layout->setSpacing(2);
         layout->addWidget(view, 1);
         layout->addWidget(readout);
+        plot.setFocusProxy(view);
 
         redrawTimer.setSingleShot(true);
         redrawTimer.setInterval(0);
         QObject::connect(&redrawTimer, &QTimer::timeout, [this] { Redraw(); });
-        QObject::connect(frequencyAxis, &QValueAxis::rangeChanged, [this] {
-            SetTicks(frequencyAxis);
+        QObject::connect(linearAxis, &QValueAxis::rangeChanged, [this] {
+            SetTicks(linearAxis);
             redrawTimer.start();
         });
+        QObject::connect(logAxis, &QLogValueAxis::rangeChanged, [this] { redrawTimer.start(); });
         QObject::connect(chart, &QChart::plotAreaChanged, [this] { redrawTimer.start(); });
     }
 
-    // The view and its chart go first, while what their signals reach is still here.
-    ~Impl() { delete view; }
+    // The view and its chart go first, while what their signals reach is
+    // still here; the axis not on the chart is the plot's own.
+    ~Impl() {
+        QAbstractAxis* spare = logarithmic ? static_cast<QAbstractAxis*>(linearAxis) : logAxis;
+        delete view;
+        delete spare;
+    }
+
+    QAbstractAxis* FrequencyAxis() const {
+        return logarithmic ? static_cast<QAbstractAxis*>(logAxis) : linearAxis;
+    }
+    double Low() const { return logarithmic ? logAxis->min() : linearAxis->min(); }
+    double High() const { return logarithmic ? logAxis->max() : linearAxis->max(); }
+
+    void SetFrequencyRange(double low, double high) {
+        if (logarithmic) {
+            logAxis->setRange(low, high);
+        } else {
+            SetRange(linearAxis, low, high);
+        }
+    }
+
+    std::vector<QAbstractSeries*> AllSeries() const {
+        std::vector<QAbstractSeries*> all;
+        for (const Drawn& d : curves) all.insert(all.end(), {d.line, d.marks, d.cursor});
+        return all;
+    }
 
     void SetCurves(std::shared_ptr<const void> newOwner, std::span<const double> mhz,
                    std::vector<SweepPlot::Curve> newCurves) {
@@ -185,6 +273,8 @@ struct SweepPlot::Impl {
         curves.clear();
         owner = std::move(newOwner);
         frequencies = mhz;
+        logFrequencies.clear();
+        if (logarithmic) TakeLogarithms();
         newCurves.resize(std::min<std::size_t>(newCurves.size(), kMaxCurves));
         bool anyMarks = false;
         for (std::size_t i = 0; i < newCurves.size(); ++i) {
@@ -210,7 +300,7 @@ struct SweepPlot::Impl {
                  {static_cast<QAbstractSeries*>(d.line), static_cast<QAbstractSeries*>(d.marks),
                   static_cast<QAbstractSeries*>(d.cursor)}) {
                 chart->addSeries(series);
-                series->attachAxis(frequencyAxis);
+                series->attachAxis(FrequencyAxis());
                 series->attachAxis(d.axis);
             }
             const auto [low, high] = ValueRange(d.curve.values, d.curve.decimals);
@@ -236,18 +326,56 @@ struct SweepPlot::Impl {
                 marker->setVisible(marks);
             }
         }
+        cursorIndex = frequencies.empty() ? 0 : frequencies.size() / 2;
         ResetZoom();
         readout->clear();
         Redraw();
     }
 
+    // The logarithms of the frequencies, which a logarithmic axis's columns
+    // are even in; minus infinity at zero.
+    void TakeLogarithms() {
+        logFrequencies.resize(frequencies.size());
+        std::transform(frequencies.begin(), frequencies.end(), logFrequencies.begin(),
+                       [](double f) { return f > 0 ? std::log10(f) : -HUGE_VAL; });
+    }
+
+    // The lowest positive frequency, which a logarithmic axis starts at.
+    double LowestPositive() const {
+        const auto first = std::upper_bound(frequencies.begin(), frequencies.end(), 0.0);
+        return first == frequencies.end() ? 1 : *first;
+    }
+
+    void SetLogarithmic(bool on) {
+        if (on == logarithmic) return;
+        double low = Low();
+        double high = High();
+        QAbstractAxis* from = FrequencyAxis();
+        for (QAbstractSeries* series : AllSeries()) series->detachAxis(from);
+        chart->removeAxis(from);
+        logarithmic = on;
+        if (logarithmic && logFrequencies.size() != frequencies.size()) TakeLogarithms();
+        chart->addAxis(FrequencyAxis(), Qt::AlignBottom);
+        for (QAbstractSeries* series : AllSeries()) series->attachAxis(FrequencyAxis());
+        if (logarithmic) {
+            low = std::max(low, LowestPositive());
+            high = std::max(high, low * 1.0001);
+        }
+        SetFrequencyRange(low, high);
+        Redraw();
+    }
+
     void ResetZoom() {
         if (frequencies.empty()) {
-            SetRange(frequencyAxis, 0, 1);
+            SetFrequencyRange(1, 10);
+        } else if (logarithmic) {
+            const double low = LowestPositive();
+            const double high = frequencies.back();
+            SetFrequencyRange(low, high > low ? high : low * 10);
         } else if (frequencies.front() < frequencies.back()) {
-            SetRange(frequencyAxis, frequencies.front(), frequencies.back());
+            SetFrequencyRange(frequencies.front(), frequencies.back());
         } else {
-            SetRange(frequencyAxis, frequencies.front() - 1, frequencies.front() + 1);
+            SetFrequencyRange(frequencies.front() - 1, frequencies.front() + 1);
         }
         for (Drawn& d : curves) SetRange(d.axis, d.fullRange.first, d.fullRange.second);
     }
@@ -257,18 +385,26 @@ struct SweepPlot::Impl {
         return static_cast<std::size_t>(std::max(1.0, std::ceil(width)));
     }
 
+    std::vector<std::size_t> Decimate(std::span<const double> values,
+                                      std::span<const std::uint8_t> keep) const {
+        if (!logarithmic) {
+            return DecimateForDisplay(frequencies, values, Low(), High(), Columns(), keep);
+        }
+        std::vector<std::size_t> drawn = DecimateForDisplay(
+            logFrequencies, values, std::log10(Low()), std::log10(High()), Columns(), keep);
+        std::erase_if(drawn, [this](std::size_t i) { return !(frequencies[i] > 0); });
+        return drawn;
+    }
+
     void Redraw() {
-        const double low = frequencyAxis->min();
-        const double high = frequencyAxis->max();
-        const std::size_t columns = Columns();
         for (Drawn& d : curves) {
-            d.drawn = DecimateForDisplay(frequencies, d.curve.values, low, high, columns);
+            d.drawn = Decimate(d.curve.values, {});
             d.marked = d.curve.marked.empty() ? std::vector<std::size_t>{}
-                                              : DecimateForDisplay(frequencies, d.curve.values, low,
-                                                                   high, columns, d.curve.marked);
+                                              : Decimate(d.curve.values, d.curve.marked);
             d.line->replace(Points(d.drawn, d.curve.values));
             d.marks->replace(Points(d.marked, d.curve.values));
         }
+        view->viewport()->update();
     }
 
     QList<QPointF> Points(const std::vector<std::size_t>& indices,
@@ -279,20 +415,53 @@ struct SweepPlot::Impl {
         return points;
     }
 
-    void ShowReadout(QPointF viewPosition) {
-        if (curves.empty() || frequencies.empty()) return;
+    // The index of the point nearest the frequency drawn at viewPosition, or
+    // -1 when that is outside the plot area.
+    long long NearestPoint(QPointF viewPosition) const {
+        if (curves.empty() || frequencies.empty()) return -1;
         const QPointF at = chart->mapFromScene(view->mapToScene(viewPosition.toPoint()));
-        if (!chart->plotArea().contains(at)) {
+        if (!chart->plotArea().contains(at)) return -1;
+        const double mhz = chart->mapToValue(at, curves.front().line).x();
+        auto next = std::lower_bound(frequencies.begin(), frequencies.end(), mhz);
+        const auto distance = [this, mhz](double f) {
+            return logarithmic ? std::abs(std::log(std::max(f, 1e-300) / mhz)) : std::abs(f - mhz);
+        };
+        if (next == frequencies.end() ||
+            (next != frequencies.begin() && distance(*(next - 1)) < distance(*next))) {
+            --next;
+        }
+        return next - frequencies.begin();
+    }
+
+    void Choose(QPointF viewPosition) {
+        const long long i = NearestPoint(viewPosition);
+        if (i < 0) return;
+        cursorIndex = static_cast<std::size_t>(i);
+        emit plot.pointChosen(cursorIndex);
+    }
+
+    // Enter places a marker at the point last read out, or amid the range shown.
+    void ChooseAtCursor() {
+        if (frequencies.empty()) return;
+        if (cursorIndex >= frequencies.size() || frequencies[cursorIndex] < Low() ||
+            frequencies[cursorIndex] > High()) {
+            const double middle = logarithmic ? std::sqrt(Low() * High()) : (Low() + High()) / 2;
+            cursorIndex = static_cast<std::size_t>(std::min<std::ptrdiff_t>(
+                std::lower_bound(frequencies.begin(), frequencies.end(), middle) -
+                    frequencies.begin(),
+                static_cast<std::ptrdiff_t>(frequencies.size()) - 1));
+        }
+        emit plot.pointChosen(cursorIndex);
+    }
+
+    void ShowReadout(QPointF viewPosition) {
+        const long long found = NearestPoint(viewPosition);
+        if (found < 0) {
             HideCursor();
             return;
         }
-        const double mhz = chart->mapToValue(at, curves.front().line).x();
-        auto next = std::lower_bound(frequencies.begin(), frequencies.end(), mhz);
-        if (next == frequencies.end() ||
-            (next != frequencies.begin() && mhz - *(next - 1) < *next - mhz)) {
-            --next;
-        }
-        const auto i = static_cast<std::size_t>(next - frequencies.begin());
+        const auto i = static_cast<std::size_t>(found);
+        cursorIndex = i;
         QString text = QString::number(frequencies[i], 'f', 6) + SweepPlot::tr(" MHz");
         for (Drawn& d : curves) {
             const double value = d.curve.values[i];
@@ -312,25 +481,95 @@ struct SweepPlot::Impl {
         for (Drawn& d : curves) d.cursor->setVisible(false);
     }
 
+    bool Shown(std::size_t point) const {
+        return point < frequencies.size() && frequencies[point] >= Low() &&
+               frequencies[point] <= High() && (!logarithmic || frequencies[point] > 0);
+    }
+
+    // Each marker in the range shown: a line across the plot area at its
+    // frequency, its number at the top and a dot on each curve; the selected
+    // one in the highlight colour.
+    void DrawMarkers(QPainter& painter) const {
+        if (!markers || curves.empty()) return;
+        const QRectF area = chart->mapToScene(chart->plotArea()).boundingRect();
+        const QPalette& palette = view->palette();
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QFontMetrics metrics(view->font());
+        const auto& all = markers->markers();
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            const std::size_t point = all[k].point;
+            if (!Shown(point)) continue;
+            const bool selected = static_cast<int>(k) == markers->selected();
+            const QColor colour =
+                palette.color(selected ? QPalette::Highlight : QPalette::WindowText);
+            const double x = chart
+                                 ->mapToScene(chart->mapToPosition(QPointF(frequencies[point], 0),
+                                                                   curves.front().line))
+                                 .x();
+            painter.setPen(QPen(colour, selected ? 1.5 : 1, Qt::DashLine));
+            painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+            for (const Drawn& d : curves) {
+                const double value = d.curve.values[point];
+                if (!std::isfinite(value)) continue;
+                const QPointF at = chart->mapToScene(
+                    chart->mapToPosition(QPointF(frequencies[point], value), d.line));
+                painter.setPen(QPen(colour, 1.5));
+                painter.setBrush(palette.color(QPalette::Base));
+                painter.drawEllipse(at, 4, 4);
+            }
+            const QString number = QString::number(all[k].number);
+            const QRectF box(x - metrics.horizontalAdvance(number) / 2.0 - 3, area.top(),
+                             metrics.horizontalAdvance(number) + 6, metrics.height());
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawRect(box);
+            painter.setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Window));
+            painter.drawText(box, Qt::AlignCenter, number);
+        }
+        painter.restore();
+    }
+
+    SweepPlot& plot;
     QChart* chart;
     View* view = nullptr;
-    QValueAxis* frequencyAxis = nullptr;
+    QValueAxis* linearAxis = nullptr;
+    QLogValueAxis* logAxis = nullptr;
+    bool logarithmic = false;
     QLabel* readout = nullptr;
     QTimer redrawTimer;
     std::shared_ptr<const void> owner;
     std::span<const double> frequencies;
+    std::vector<double> logFrequencies;
     std::vector<Drawn> curves;
+    QPointer<const SweepMarkers> markers;
+    QMetaObject::Connection markersChanged;
+    std::size_t cursorIndex = 0;
 };
 
 SweepPlot::SweepPlot(const QString& title, QWidget* parent)
     : QWidget(parent), m(std::make_unique<Impl>(*this, title)) {}
 
-SweepPlot::~SweepPlot() = default;
+SweepPlot::~SweepPlot() { QObject::disconnect(m->markersChanged); }
 
 void SweepPlot::setCurves(std::shared_ptr<const void> owner, std::span<const double> frequencyMhz,
                           std::vector<Curve> curves) {
     m->SetCurves(std::move(owner), frequencyMhz, std::move(curves));
 }
+
+void SweepPlot::setMarkers(const SweepMarkers* markers) {
+    QObject::disconnect(m->markersChanged);
+    m->markers = markers;
+    if (markers) {
+        m->markersChanged = connect(markers, &SweepMarkers::changed, this,
+                                    [this] { m->view->viewport()->update(); });
+    }
+    m->view->viewport()->update();
+}
+
+void SweepPlot::setLogarithmic(bool logarithmic) { m->SetLogarithmic(logarithmic); }
+
+bool SweepPlot::isLogarithmic() const { return m->logarithmic; }
 
 void SweepPlot::resetZoom() { m->ResetZoom(); }
 
@@ -344,9 +583,7 @@ void SweepPlot::render(QPainter& painter, const QRectF& target) {
     for (std::size_t i = 0; i < visible.size(); ++i) m->curves[i].cursor->setVisible(visible[i]);
 }
 
-std::pair<double, double> SweepPlot::frequencyRange() const {
-    return {m->frequencyAxis->min(), m->frequencyAxis->max()};
-}
+std::pair<double, double> SweepPlot::frequencyRange() const { return {m->Low(), m->High()}; }
 
 const std::vector<std::size_t>& SweepPlot::drawnPoints(std::size_t curve) const {
     return m->curves.at(curve).drawn;
@@ -356,6 +593,23 @@ const std::vector<std::size_t>& SweepPlot::markedPoints(std::size_t curve) const
     return m->curves.at(curve).marked;
 }
 
+std::vector<int> SweepPlot::markersShown() const {
+    std::vector<int> shown;
+    if (!m->markers || m->curves.empty()) return shown;
+    for (const SweepMarkers::Marker& marker : m->markers->markers()) {
+        if (m->Shown(marker.point)) shown.push_back(marker.number);
+    }
+    return shown;
+}
+
 QString SweepPlot::readoutText() const { return m->readout->text(); }
+
+QPoint SweepPlot::pointPosition(std::size_t index, std::size_t curve) const {
+    const Impl::Drawn& d = m->curves.at(curve);
+    const QPointF inChart =
+        m->chart->mapToPosition(QPointF(m->frequencies[index], d.curve.values[index]), d.line);
+    const QPoint inView = m->view->mapFromScene(m->chart->mapToScene(inChart));
+    return m->view->mapTo(this, inView);
+}
 
 }  // namespace quil

@@ -1,12 +1,17 @@
 #pragma once
 
-// One plot of the Coax Sweep window: one or two curves against frequency in
-// MHz, the first on the left axis and a second on the right, with marked
-// points drawn over their curve. Hovering shows the values of the nearest
-// point below the plot; dragging zooms to the dragged rectangle, the right
-// button zooms back out and a double click resets the zoom. Whatever the
-// sweep's length, only the points DecimateForDisplay picks for the visible
-// range at the plot's width in pixels are handed to the drawing.
+// One plot of a sweep window: one or two curves against frequency in MHz,
+// the first on the left axis and a second on the right, with marked points
+// drawn over their curve, on a linear or a logarithmic frequency axis.
+// Hovering shows the values of the nearest point below the plot; dragging
+// zooms to the dragged rectangle, the right button zooms back out and a
+// double click resets the zoom. A click, or Enter, asks for a marker at the
+// nearest point; the arrow keys ask to move the selected marker (Shift: by
+// ten points) and Delete to remove it. The markers of a SweepMarkers are
+// drawn with their numbers at their frequencies. Whatever the sweep's
+// length, only the points DecimateForDisplay picks for the visible range at
+// the plot's width in pixels are handed to the drawing. The plot knows
+// nothing of what its curves are.
 //
 // This is the only class that knows Qt Charts, so that moving to another
 // plotting module is a change of its source alone.
@@ -23,6 +28,8 @@
 class QPainter;
 
 namespace quil {
+
+class SweepMarkers;
 
 class SweepPlot : public QWidget {
     Q_OBJECT
@@ -45,6 +52,14 @@ public:
     void setCurves(std::shared_ptr<const void> owner, std::span<const double> frequencyMhz,
                    std::vector<Curve> curves);
 
+    // Draws the markers of markers, which index the frequencies; null draws none.
+    void setMarkers(const SweepMarkers* markers);
+
+    // A logarithmic frequency axis, over the positive frequencies; the zoom
+    // is kept as far as it can be.
+    void setLogarithmic(bool logarithmic);
+    bool isLogarithmic() const;
+
     void resetZoom();
 
     // The chart as shown, without the cursor's marker and the readout.
@@ -52,11 +67,23 @@ public:
     void render(QPainter& painter, const QRectF& target);
 
     // What the plot shows: the frequencies of its visible range, the indices of
-    // the points of each curve drawn and marked, and the readout's text.
+    // the points of each curve drawn and marked, the numbers of the markers
+    // within the visible range, and the readout's text.
     std::pair<double, double> frequencyRange() const;
     const std::vector<std::size_t>& drawnPoints(std::size_t curve) const;
     const std::vector<std::size_t>& markedPoints(std::size_t curve) const;
+    std::vector<int> markersShown() const;
     QString readoutText() const;
+
+    // Where in the widget the point of curve at frequency index is drawn.
+    QPoint pointPosition(std::size_t index, std::size_t curve = 0) const;
+
+signals:
+    // A marker is asked for at the point of this index (a click or Enter).
+    void pointChosen(std::size_t index);
+    // The selected marker is to move by steps points.
+    void markerStepAsked(int steps);
+    void markerRemovalAsked();
 
 private:
     struct Impl;

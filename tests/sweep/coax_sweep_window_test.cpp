@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +48,7 @@
 #include "calc/coax_sweep.h"
 #include "calc/coax_sweep_rows.h"
 #include "sweep/coax_sweep_table_model.h"
+#include "sweep/sweep_markers.h"
 #include "sweep/sweep_plot.h"
 #include "tests/support/controls.h"
 #include "tests/support/modal.h"
@@ -699,3 +702,161 @@ TEST_F(CoaxSweepWindowTest, SavePlotWritesThePlotsAsPngOrSvg) {
 }
 
 }  // namespace
+
+// The plot of the loss, its view (which takes the keys) and the drawn
+// position of the loss at point i in the view's viewport.
+struct PlotUnderTest {
+    quil::SweepPlot* plot;
+    QGraphicsView* view;
+    QPoint At(std::size_t i) const {
+        return view->viewport()->mapFrom(plot, plot->pointPosition(i));
+    }
+};
+
+TEST_F(CoaxSweepWindowTest, MarkersArePlacedByClickOrEnterMovedByKeysAndRemoved) {
+    Compute(m_example, "100");
+    const std::vector<quil::SweepPlot*> plots = Plots();
+    const PlotUnderTest loss{plots[2], plots[2]->findChild<QGraphicsView*>()};
+    ASSERT_NE(loss.view, nullptr);
+    QTableView* markers = Named<QTableView>(m_window.get(), "Markers");
+    ASSERT_NE(markers, nullptr);
+    const auto markedPoint = [&](int row) {
+        return markers->model()->index(row, 1).data().toString();
+    };
+
+    // A click places marker 1 at the nearest point, shown on every plot.
+    QTest::mouseClick(loss.view->viewport(), Qt::LeftButton, Qt::NoModifier, loss.At(3));
+    ASSERT_EQ(markers->model()->rowCount(), 1);
+    EXPECT_EQ(markers->model()->index(0, 0).data().toInt(), 1);
+    EXPECT_EQ(markedPoint(0), Cell(3, 0));
+    for (const quil::SweepPlot* plot : plots) EXPECT_EQ(plot->markersShown(), std::vector{1});
+    EXPECT_EQ(Table()->currentIndex().row(), 3);
+
+    // The arrows move it by one point, with Shift by ten, no further than the ends.
+    loss.view->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(loss.view, Qt::Key_Right);
+    EXPECT_EQ(markedPoint(0), Cell(4, 0));
+    QTest::keyClick(loss.view, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(markedPoint(0), Cell(8, 0));
+    QTest::keyClick(loss.view, Qt::Key_Left);
+    EXPECT_EQ(markedPoint(0), Cell(7, 0));
+    EXPECT_EQ(Table()->currentIndex().row(), 7);
+
+    // Enter places another at the point last under the pointer; Delete
+    // removes the selected one, and a new one takes the lowest number free.
+    QTest::mouseMove(loss.view->viewport(), loss.At(1));
+    QTest::keyClick(loss.view, Qt::Key_Return);
+    ASSERT_EQ(markers->model()->rowCount(), 2);
+    EXPECT_EQ(markers->model()->index(1, 0).data().toInt(), 2);
+    EXPECT_EQ(markedPoint(1), Cell(1, 0));
+    markers->selectRow(0);
+    QTest::keyClick(loss.view, Qt::Key_Delete);
+    ASSERT_EQ(markers->model()->rowCount(), 1);
+    EXPECT_EQ(markers->model()->index(0, 0).data().toInt(), 2);
+    QTest::mouseClick(loss.view->viewport(), Qt::LeftButton, Qt::NoModifier, loss.At(5));
+    EXPECT_EQ(markers->model()->index(0, 0).data().toInt(), 1);
+    EXPECT_EQ(markedPoint(0), Cell(5, 0));
+
+    // At most eight; a click on a marked point selects its marker.
+    for (std::size_t i = 0; i < 9; ++i) {
+        QTest::mouseClick(loss.view->viewport(), Qt::LeftButton, Qt::NoModifier, loss.At(i));
+    }
+    EXPECT_EQ(markers->model()->rowCount(), quil::SweepMarkers::kMostMarkers);
+    QTest::mouseClick(loss.view->viewport(), Qt::LeftButton, Qt::NoModifier, loss.At(5));
+    EXPECT_EQ(markers->currentIndex().row(), 0);
+    EXPECT_EQ(Table()->currentIndex().row(), 5);
+
+    // A new Compute keeps them at the points nearest their frequencies.
+    Compute(m_example, "100");
+    EXPECT_EQ(markers->model()->rowCount(), quil::SweepMarkers::kMostMarkers);
+}
+
+TEST_F(CoaxSweepWindowTest, TheMarkerTableFollowsThePointsAndCopiesInFull) {
+    Compute(m_example, "100");
+    const PlotUnderTest plot{Plots()[0], Plots()[0]->findChild<QGraphicsView*>()};
+    for (const std::size_t i : {6, 2}) {
+        QTest::mouseClick(plot.view->viewport(), Qt::LeftButton, Qt::NoModifier, plot.At(i));
+    }
+    QTableView* markers = Named<QTableView>(m_window.get(), "Markers");
+    ASSERT_EQ(markers->model()->rowCount(), 2);
+    // Every column of the table of points, after the marker's number.
+    ASSERT_EQ(markers->model()->columnCount(), Table()->model()->columnCount() + 1);
+    for (int column = 0; column < Table()->model()->columnCount(); ++column) {
+        EXPECT_EQ(markers->model()->headerData(column + 1, Qt::Horizontal),
+                  Table()->model()->headerData(column, Qt::Horizontal));
+        EXPECT_EQ(markers->model()->index(1, column + 1).data(), Cell(2, column));
+    }
+
+    markers->setFocus(Qt::OtherFocusReason);
+    markers->selectRow(0);
+    EXPECT_EQ(Table()->currentIndex().row(), 6);
+    Table()->selectRow(2);
+    EXPECT_EQ(markers->currentIndex().row(), 1);
+    Table()->selectRow(4);
+    EXPECT_EQ(markers->currentIndex().row(), 1);
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(markers, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("Marker\tFrequency (MHz)\t")) << lines[0].toStdString();
+    const auto& points = m_window->results()->result.points;
+    EXPECT_EQ(lines[1] + '\n',
+              "1\t" + QString::fromUtf8(quil::CoaxSweepRow(points[6], '\t').Text()));
+    EXPECT_EQ(lines[2] + '\n',
+              "2\t" + QString::fromUtf8(quil::CoaxSweepRow(points[2], '\t').Text()));
+    EXPECT_EQ(lines[3], "");
+}
+
+TEST_F(CoaxSweepWindowTest, TheLogarithmicAxisSwitchesEveryPlotZoomsAndIsRemembered) {
+    const SweepPair pair = m_files.Write("hf", quil::test::HundredFeetOfCoax(), 1e6, 1e5, 2001);
+    Compute(pair, "100");
+    QCoreApplication::processEvents();
+    const auto& frequencies = m_window->results()->frequencyMhz;
+    const auto belowTen = [&](const quil::SweepPlot* plot) {
+        std::size_t count = 0;
+        for (const std::size_t i : plot->drawnPoints(0)) count += frequencies[i] < 10;
+        return count;
+    };
+    const std::vector<quil::SweepPlot*> plots = Plots();
+    const std::size_t linear = belowTen(plots[2]);
+
+    auto* box = Named<QCheckBox>(m_window.get(), "Logarithmic frequency");
+    ASSERT_NE(box, nullptr);
+    box->click();
+    QCoreApplication::processEvents();
+    for (const quil::SweepPlot* plot : plots) {
+        EXPECT_TRUE(plot->isLogarithmic());
+        EXPECT_EQ(plot->frequencyRange(), std::make_pair(1.0, 201.0));
+    }
+    // The decade from 1 to 10 MHz takes close to half the width, not a
+    // twentieth, and is drawn with as many more points.
+    EXPECT_GT(belowTen(plots[2]), 4 * linear);
+
+    // A drag zooms, a click places a marker, on the logarithmic axis as on the other.
+    const PlotUnderTest loss{plots[2], plots[2]->findChild<QGraphicsView*>()};
+    QWidget* area = loss.view->viewport();
+    const QPoint from = loss.At(90);  // 10 MHz
+    const QPoint to = loss.At(990);   // 100 MHz
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(from.x(), area->height() / 5));
+    QTest::mouseMove(area, QPoint(to.x(), area->height() * 4 / 5));
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(to.x(), area->height() * 4 / 5));
+    QCoreApplication::processEvents();
+    const auto [low, high] = loss.plot->frequencyRange();
+    EXPECT_NEAR(low, 10, 1);
+    EXPECT_NEAR(high, 100, 10);
+    QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, loss.At(190));
+    QTableView* markers = Named<QTableView>(m_window.get(), "Markers");
+    ASSERT_EQ(markers->model()->rowCount(), 1);
+    // Points less than a pixel apart there: the one clicked or a neighbour.
+    EXPECT_NEAR(Read(markers->model()->index(0, 1).data().toString()), 20.0, 0.25);
+    EXPECT_EQ(loss.plot->markersShown(), std::vector{1});
+
+    Open();
+    EXPECT_TRUE(Named<QCheckBox>(m_window.get(), "Logarithmic frequency")->isChecked());
+    box = Named<QCheckBox>(m_window.get(), "Logarithmic frequency");
+    box->click();
+    Open();
+    EXPECT_FALSE(Named<QCheckBox>(m_window.get(), "Logarithmic frequency")->isChecked());
+}
