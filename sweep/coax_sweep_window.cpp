@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "calc/number_text.h"
 #include "sweep/coax_sweep_table_model.h"
 #include "sweep/path_edit.h"
+#include "sweep/smith_chart.h"
 #include "sweep/sweep_markers.h"
 #include "sweep/sweep_plot.h"
 #include "sweep/sweep_table_view.h"
@@ -93,6 +96,44 @@ QString WarningText(const CoaxSweepResult& r) {
                      : Tr("%1 of %2 points have a velocity factor above 1, which is impossible "
                           "(the first at %3): check the length.");
     return text.arg(flagged).arg(r.points.size()).arg(Megahertz(first->frequencyHz));
+}
+
+// The phase of a measurement's reflection at zero frequency, in degrees
+// within a half turn of 0: the line through its phase at the lowest
+// frequencies, followed from point to point as the characterisation follows
+// the electrical length. A cable's short is near 180 there, its open near 0.
+double PhaseAtZeroDegrees(std::span<const std::complex<double>> reflection,
+                          std::span<const double> mhz) {
+    constexpr std::size_t kLowest = 64;
+    const std::size_t count = std::min({kLowest, reflection.size(), mhz.size()});
+    std::vector<double> phase;
+    for (std::size_t i = 0; i < count; ++i) {
+        double p = std::arg(reflection[i]) * kDegreesPerRadian;
+        if (!phase.empty()) p += 360 * std::round((phase.back() - p) / 360);
+        phase.push_back(p);
+    }
+    double intercept = phase.empty() ? 0 : phase.front();
+    if (count >= 2) {
+        double sf = 0, sp = 0, sff = 0, sfp = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            sf += mhz[i];
+            sp += phase[i];
+            sff += mhz[i] * mhz[i];
+            sfp += mhz[i] * phase[i];
+        }
+        const double n = static_cast<double>(count);
+        const double slope = (n * sfp - sf * sp) / (n * sff - sf * sf);
+        if (std::isfinite(slope)) intercept = (sp - slope * sf) / n;
+    }
+    return intercept - 360 * std::round(intercept / 360);
+}
+
+// Whether the pair looks swapped: the short-circuit file reflecting as an
+// open circuit at zero frequency and the open-circuit file as a short.
+bool LooksSwapped(const CoaxSweepData& d) {
+    const double shorted = PhaseAtZeroDegrees(d.shortReflection, d.frequencyMhz);
+    const double open = PhaseAtZeroDegrees(d.openReflection, d.frequencyMhz);
+    return std::abs(shorted) < 45 && std::abs(open) > 135;
 }
 
 QPushButton* Button(const QString& text, const QString& accessibleName, QWidget* parent) {
@@ -200,6 +241,11 @@ QWidget* CoaxSweepWindow::buildResults() {
     m_warning->setWordWrap(true);
     m_warning->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
     m_warning->hide();
+    m_notes = new QLabel(this);
+    m_notes->setAccessibleName(tr("Notes"));
+    m_notes->setWordWrap(true);
+    m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_notes->hide();
 
     m_plots[0] = new SweepPlot(tr("|Zo| and angle"), this);
     m_plots[1] = new SweepPlot(tr("Velocity factor"), this);
@@ -243,6 +289,7 @@ QWidget* CoaxSweepWindow::buildResults() {
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_summary);
     column->addWidget(m_warning);
+    column->addWidget(m_notes);
     // The marker table over the table of points, below the plots.
     auto* tables = new QSplitter(Qt::Vertical, this);
     tables->addWidget(m_markerTable);
@@ -250,9 +297,17 @@ QWidget* CoaxSweepWindow::buildResults() {
     tables->setChildrenCollapsible(false);
     const int row = m_table->verticalHeader()->defaultSectionSize();
     tables->setSizes({row * 4, row * 10});
+    // The Smith chart of the two measurements beside the tables.
+    m_smith = new SmithChart(this);
+    auto* bottom = new QSplitter(Qt::Horizontal, this);
+    bottom->addWidget(tables);
+    bottom->addWidget(m_smith);
+    bottom->setStretchFactor(0, 3);
+    bottom->setStretchFactor(1, 1);
+    bottom->setChildrenCollapsible(false);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(plots);
-    splitter->addWidget(tables);
+    splitter->addWidget(bottom);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setChildrenCollapsible(false);
@@ -296,6 +351,7 @@ void CoaxSweepWindow::connectMarkers() {
         connect(plot, &SweepPlot::markerStepAsked, m_markers, &SweepMarkers::move);
         connect(plot, &SweepPlot::markerRemovalAsked, m_markers, &SweepMarkers::removeSelected);
     }
+    m_smith->setMarkers(m_markers);
     connect(m_markers, &SweepMarkers::changed, this, &CoaxSweepWindow::followMarkers);
     connect(m_markerTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -425,6 +481,23 @@ void CoaxSweepWindow::showResults(std::shared_ptr<const CoaxSweepData> data) {
     m_plots[2]->setCurves(
         data, d.frequencyMhz,
         {{.name = tr("Loss"), .unit = tr("dB"), .decimals = 3, .values = d.lossDb}});
+    m_smith->setTraces(data, {{.name = tr("Short circuit"),
+                               .colour = QColor(31, 90, 170),
+                               .referenceOhms = d.shortReferenceOhms,
+                               .frequencyMhz = d.frequencyMhz,
+                               .reflection = d.shortReflection},
+                              {.name = tr("Open circuit"),
+                               .colour = QColor(214, 110, 20),
+                               .referenceOhms = d.openReferenceOhms,
+                               .frequencyMhz = d.frequencyMhz,
+                               .reflection = d.openReflection}});
+    m_notes->setText(LooksSwapped(d)
+                         ? tr("At the lowest frequencies the short-circuit file looks like an "
+                              "open circuit and the open-circuit file like a short circuit: are "
+                              "the two files swapped?")
+                         : QString());
+    m_notes->setVisible(!m_notes->text().isEmpty());
+
     // The markers stay at the points nearest their frequencies.
     std::vector<std::size_t> points;
     if (const auto old = m_model->sweep()) {

@@ -34,6 +34,7 @@ namespace quil {
 
 class CoaxSweepTableModel;
 class PathEdit;
+class SmithChart;
 class SweepMarkerModel;
 class SweepMarkers;
 class SweepPlot;
@@ -100,6 +101,8 @@ private:
     SweepRunner* m_runner = nullptr;
     QLabel* m_summary = nullptr;
     QLabel* m_warning = nullptr;
+    QLabel* m_notes = nullptr;
+    SmithChart* m_smith = nullptr;
     SweepPlot* m_plots[3] = {};
     SweepTableView* m_table = nullptr;
     CoaxSweepTableModel* m_model = nullptr;

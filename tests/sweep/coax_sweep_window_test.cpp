@@ -48,6 +48,7 @@
 #include "calc/coax_sweep.h"
 #include "calc/coax_sweep_rows.h"
 #include "sweep/coax_sweep_table_model.h"
+#include "sweep/smith_chart.h"
 #include "sweep/sweep_markers.h"
 #include "sweep/sweep_plot.h"
 #include "tests/support/controls.h"
@@ -859,4 +860,38 @@ TEST_F(CoaxSweepWindowTest, TheLogarithmicAxisSwitchesEveryPlotZoomsAndIsRemembe
     box->click();
     Open();
     EXPECT_FALSE(Named<QCheckBox>(m_window.get(), "Logarithmic frequency")->isChecked());
+}
+
+TEST_F(CoaxSweepWindowTest, TheSmithChartShowsBothMeasurementsAndASwappedPairIsNoted) {
+    auto* smith = Named<quil::SmithChart>(m_window.get(), "Smith chart");
+    ASSERT_NE(smith, nullptr);
+    // From 10 kHz, where 100 ft is a small part of a wavelength.
+    const SweepPair low = m_files.Write("lf", quil::test::HundredFeetOfCoax(), 1e4, 1e5, 201);
+    Compute(low, "100");
+    const auto results = m_window->results();
+    const QRectF area = smith->chartArea();
+    // The short's trace starts at the chart's left, the open's at its right.
+    EXPECT_LT(quil::ChartPosition(results->shortReflection.front(), area).x(),
+              area.left() + area.width() * 0.05);
+    EXPECT_GT(quil::ChartPosition(results->openReflection.front(), area).x(),
+              area.right() - area.width() * 0.05);
+    EXPECT_FALSE(Label("Notes")->isVisibleTo(m_window.get()));
+
+    // The point under the pointer is read out: its frequency, reflection and impedance.
+    const QPointF at = quil::ChartPosition(results->openReflection[0], area);
+    QTest::mouseMove(smith, at.toPoint());
+    const QString readout = smith->readoutText();
+    EXPECT_TRUE(readout.startsWith("Open circuit at 0.010000 MHz")) << readout.toStdString();
+    EXPECT_TRUE(readout.contains("\u0393 = ")) << readout.toStdString();
+
+    // From 1 MHz, where the short already reflects at 110 degrees, a swapped
+    // pair still gives a plausible velocity factor, and the note says so.
+    const SweepPair hf = m_files.Write("hf", quil::test::HundredFeetOfCoax(), 1e6, 1e5, 201);
+    Compute(hf, "100");
+    EXPECT_FALSE(Label("Notes")->isVisibleTo(m_window.get()));
+    Compute({hf.openPath, hf.shortPath}, "100");
+    EXPECT_TRUE(Label("Notes")->isVisibleTo(m_window.get()));
+    EXPECT_TRUE(Label("Notes")->text().contains("swapped")) << Label("Notes")->text().toStdString();
+    Compute(hf, "100");
+    EXPECT_FALSE(Label("Notes")->isVisibleTo(m_window.get()));
 }
