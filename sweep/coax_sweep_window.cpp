@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -162,8 +165,15 @@ CoaxSweepWindow::CoaxSweepWindow(QWidget* parent, QThreadPool* pool)
     connectMarkers();
     connect(m_runner, &SweepRunner::stopped, this, [this] {
         m_compute->setEnabled(true);
+        m_stale = results() != nullptr;
+        updateStale();
         emit computeEnded();
     });
+    for (QLineEdit* edit :
+         {static_cast<QLineEdit*>(m_shortPath), static_cast<QLineEdit*>(m_openPath), m_length}) {
+        connect(edit, &QLineEdit::textChanged, this, &CoaxSweepWindow::updateStale);
+    }
+    connect(m_unit, &QComboBox::currentIndexChanged, this, &CoaxSweepWindow::updateStale);
 
     // Tab goes through the window as it reads, left to right and down.
     QWidget* order[] = {m_shortPath, m_browseShort, m_openPath, m_browseOpen, m_length,
@@ -241,6 +251,12 @@ QWidget* CoaxSweepWindow::buildResults() {
     m_warning->setWordWrap(true);
     m_warning->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
     m_warning->hide();
+    m_referenceSummary = new QLabel(this);
+    m_referenceSummary->setAccessibleName(tr("Reference summary"));
+    m_referenceSummary->setWordWrap(true);
+    m_referenceSummary->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                                Qt::TextSelectableByKeyboard);
+    m_referenceSummary->hide();
     m_notes = new QLabel(this);
     m_notes->setAccessibleName(tr("Notes"));
     m_notes->setWordWrap(true);
@@ -288,6 +304,7 @@ QWidget* CoaxSweepWindow::buildResults() {
     auto* column = new QVBoxLayout(results);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_summary);
+    column->addWidget(m_referenceSummary);
     column->addWidget(m_warning);
     column->addWidget(m_notes);
     // The marker table over the table of points, below the plots.
@@ -301,9 +318,11 @@ QWidget* CoaxSweepWindow::buildResults() {
     m_smith = new SmithChart(this);
     auto* bottom = new QSplitter(Qt::Horizontal, this);
     bottom->addWidget(tables);
+    bottom->addWidget(buildReferences());
     bottom->addWidget(m_smith);
     bottom->setStretchFactor(0, 3);
-    bottom->setStretchFactor(1, 1);
+    bottom->setStretchFactor(1, 0);
+    bottom->setStretchFactor(2, 1);
     bottom->setChildrenCollapsible(false);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(plots);
@@ -313,6 +332,38 @@ QWidget* CoaxSweepWindow::buildResults() {
     splitter->setChildrenCollapsible(false);
     column->addWidget(splitter, 1);
     return results;
+}
+
+// The list of references, Keep as reference and Remove, and the difference.
+QWidget* CoaxSweepWindow::buildReferences() {
+    auto* panel = new QWidget(this);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_referenceList = new QListWidget(panel);
+    m_referenceList->setAccessibleName(tr("References"));
+    auto* title = new QLabel(tr("Re&ferences:"), panel);
+    title->setBuddy(m_referenceList);
+    m_keep = Button(tr("&Keep as reference"), tr("Keep as reference"), panel);
+    m_keep->setEnabled(false);
+    m_removeReference = Button(tr("Remove"), tr("Remove"), panel);
+    m_removeReference->setEnabled(false);
+    m_difference = new QCheckBox(tr("&Difference from reference"), panel);
+    m_difference->setAccessibleName(tr("Difference from reference"));
+    m_difference->setEnabled(false);
+    column->addWidget(title);
+    column->addWidget(m_referenceList, 1);
+    column->addWidget(m_keep);
+    column->addWidget(m_removeReference);
+    column->addWidget(m_difference);
+
+    connect(m_keep, &QPushButton::clicked, this, &CoaxSweepWindow::keepReference);
+    connect(m_removeReference, &QPushButton::clicked, this, &CoaxSweepWindow::removeReference);
+    connect(m_difference, &QCheckBox::toggled, this, &CoaxSweepWindow::drawCurves);
+    connect(m_referenceList, &QListWidget::currentRowChanged, this, [this] {
+        showReferenceSummary();
+        if (m_difference->isChecked()) drawCurves();
+    });
+    return panel;
 }
 
 QHBoxLayout* CoaxSweepWindow::buildActions() {
@@ -441,6 +492,7 @@ void CoaxSweepWindow::compute() {
     request.lengthMetres =
         m_unit->currentData().toString() == kFeet ? length * kMetresPerFootExact : length;
 
+    m_pendingInputs = inputs();
     m_compute->setEnabled(false);
     m_runner->start<CoaxSweepOutcome>(
         [request](const SweepRunner::Progress& progress) {
@@ -450,7 +502,11 @@ void CoaxSweepWindow::compute() {
             m_compute->setEnabled(true);
             if (outcome.stopped) {
                 m_runner->setStatus(tr("Stopped."));
+                m_stale = results() != nullptr;
+                updateStale();
             } else if (!outcome.error.empty()) {
+                m_stale = results() != nullptr;
+                updateStale();
                 refuse(Sentence(outcome.error));
             } else {
                 showResults(std::move(outcome.data));
@@ -463,24 +519,16 @@ void CoaxSweepWindow::stop() { m_runner->stop(); }
 
 void CoaxSweepWindow::showResults(std::shared_ptr<const CoaxSweepData> data) {
     const CoaxSweepData& d = *data;
-    m_summary->setText(SummaryText(d.result));
+    const Inputs& from = m_pendingInputs;
+    m_shownInputs = from;
+    m_source = tr("%1 and %2, %3 %4")
+                   .arg(QFileInfo(from.shortPath.trimmed()).fileName(),
+                        QFileInfo(from.openPath.trimmed()).fileName(), from.length.trimmed(),
+                        m_unit->itemText(m_unit->findData(from.unit)));
+    m_resultsText = SummaryText(d.result);
+    m_stale = false;
     m_warning->setText(WarningText(d.result));
     m_warning->setVisible(!m_warning->text().isEmpty());
-    const auto degrees = QStringLiteral("\u00b0");
-    const auto ohms = QStringLiteral("\u03a9");
-    m_plots[0]->setCurves(
-        data, d.frequencyMhz,
-        {{.name = tr("|Zo|"), .unit = ohms, .decimals = 2, .values = d.zoMagnitude},
-         {.name = tr("Angle"), .unit = degrees, .decimals = 2, .values = d.zoAngleDegrees}});
-    m_plots[1]->setCurves(data, d.frequencyMhz,
-                          {{.name = tr("Velocity factor"),
-                            .decimals = 4,
-                            .values = d.velocityFactor,
-                            .marked = d.flagged,
-                            .markedName = tr("above 1")}});
-    m_plots[2]->setCurves(
-        data, d.frequencyMhz,
-        {{.name = tr("Loss"), .unit = tr("dB"), .decimals = 3, .values = d.lossDb}});
     m_smith->setTraces(data, {{.name = tr("Short circuit"),
                                .colour = QColor(31, 90, 170),
                                .referenceOhms = d.shortReferenceOhms,
@@ -518,11 +566,171 @@ void CoaxSweepWindow::showResults(std::shared_ptr<const CoaxSweepData> data) {
     for (QPushButton* button : {m_export, m_copy, m_savePlot, m_resetZoom}) {
         button->setEnabled(true);
     }
+    m_keep->setEnabled(static_cast<int>(m_references.size()) < kMostReferences);
+    drawCurves();
+    updateStale();
+}
+
+CoaxSweepWindow::Inputs CoaxSweepWindow::inputs() const {
+    return {m_shortPath->text(), m_openPath->text(), m_length->text(),
+            m_unit->currentData().toString()};
+}
+
+QString CoaxSweepWindow::summaryLine() const {
+    return m_source + QStringLiteral(":   ") + m_resultsText;
+}
+
+void CoaxSweepWindow::updateStale() {
+    if (!results()) return;
+    const bool stale = m_stale || inputs() != m_shownInputs;
+    m_summary->setText(
+        stale ? tr("Not the results of the inputs shown (press Compute): %1").arg(summaryLine())
+              : summaryLine());
+    for (SweepPlot* plot : m_plots) plot->setDimmed(stale);
+    m_smith->setDimmed(stale);
+}
+
+namespace {
+
+// The reference's values at the frequencies, interpolated on straight lines
+// between its points; not a number beyond its ends.
+std::vector<double> Difference(std::span<const double> mhz, std::span<const double> values,
+                               std::span<const double> refMhz, std::span<const double> refValues) {
+    std::vector<double> difference(mhz.size(), std::numeric_limits<double>::quiet_NaN());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < mhz.size(); ++i) {
+        while (k + 1 < refMhz.size() && refMhz[k + 1] < mhz[i]) ++k;
+        if (refMhz.empty() || mhz[i] < refMhz.front() || mhz[i] > refMhz.back()) continue;
+        double at = refValues[k];
+        if (k + 1 < refMhz.size() && mhz[i] > refMhz[k]) {
+            const double t = (mhz[i] - refMhz[k]) / (refMhz[k + 1] - refMhz[k]);
+            at = refValues[k] + t * (refValues[k + 1] - refValues[k]);
+        }
+        difference[i] = values[i] - at;
+    }
+    return difference;
+}
+
+}  // namespace
+
+void CoaxSweepWindow::drawCurves() {
+    std::shared_ptr<const CoaxSweepData> data = results();
+    if (!data) return;
+    const int chosen = m_referenceList->currentRow();
+    const bool difference =
+        m_difference->isChecked() && chosen >= 0 && chosen < static_cast<int>(m_references.size());
+    QString prefix;
+    if (difference) {
+        const CoaxSweepData& r = *m_references[static_cast<std::size_t>(chosen)].data;
+        const CoaxSweepData& d = *data;
+        auto less = std::make_shared<CoaxSweepData>();
+        less->frequencyMhz = d.frequencyMhz;
+        less->zoMagnitude =
+            Difference(d.frequencyMhz, d.zoMagnitude, r.frequencyMhz, r.zoMagnitude);
+        less->zoAngleDegrees =
+            Difference(d.frequencyMhz, d.zoAngleDegrees, r.frequencyMhz, r.zoAngleDegrees);
+        less->velocityFactor =
+            Difference(d.frequencyMhz, d.velocityFactor, r.frequencyMhz, r.velocityFactor);
+        less->lossDb = Difference(d.frequencyMhz, d.lossDb, r.frequencyMhz, r.lossDb);
+        data = std::move(less);
+        prefix = QStringLiteral("\u0394");
+    }
+    const CoaxSweepData& d = *data;
+    const auto degrees = QStringLiteral("\u00b0");
+    const auto ohms = QStringLiteral("\u03a9");
+    m_plots[0]->setCurves(
+        data, d.frequencyMhz,
+        {{.name = prefix + tr("|Zo|"), .unit = ohms, .decimals = 2, .values = d.zoMagnitude},
+         {.name = prefix + tr("Angle"),
+          .unit = degrees,
+          .decimals = 2,
+          .values = d.zoAngleDegrees}});
+    m_plots[1]->setCurves(data, d.frequencyMhz,
+                          {{.name = prefix + tr("Velocity factor"),
+                            .decimals = 4,
+                            .values = d.velocityFactor,
+                            .marked = d.flagged,
+                            .markedName = tr("above 1")}});
+    m_plots[2]->setCurves(
+        data, d.frequencyMhz,
+        {{.name = prefix + tr("Loss"), .unit = tr("dB"), .decimals = 3, .values = d.lossDb}});
+    for (std::size_t p = 0; p < std::size(m_plots); ++p) {
+        std::vector<SweepPlot::Reference> traces;
+        for (const Reference& kept : difference ? std::vector<Reference>{} : m_references) {
+            const CoaxSweepData& r = *kept.data;
+            std::vector<std::span<const double>> values;
+            if (p == 0) values = {r.zoMagnitude, r.zoAngleDegrees};
+            if (p == 1) values = {r.velocityFactor};
+            if (p == 2) values = {r.lossDb};
+            traces.push_back(
+                {kept.name, kept.colour, kept.data, r.frequencyMhz, std::move(values)});
+        }
+        m_plots[p]->setReferences(std::move(traces));
+    }
+}
+
+void CoaxSweepWindow::keepReference() {
+    const std::shared_ptr<const CoaxSweepData> data = results();
+    if (!data || static_cast<int>(m_references.size()) >= kMostReferences) return;
+    // The first colour no reference has.
+    const QColor colours[kMostReferences] = {QColor(40, 150, 60), QColor(150, 60, 170),
+                                             QColor(140, 90, 40), QColor(20, 150, 160)};
+    QColor colour = colours[0];
+    for (const QColor& c : colours) {
+        if (std::none_of(m_references.begin(), m_references.end(),
+                         [&c](const Reference& r) { return r.colour == c; })) {
+            colour = c;
+            break;
+        }
+    }
+    m_references.push_back({data, m_source, m_resultsText, colour});
+    auto* item = new QListWidgetItem(m_source, m_referenceList);
+    item->setForeground(colour);
+    m_referenceList->setCurrentItem(item);
+    m_keep->setEnabled(static_cast<int>(m_references.size()) < kMostReferences);
+    m_removeReference->setEnabled(true);
+    m_difference->setEnabled(true);
+    drawCurves();
+    m_runner->setStatus(tr("Kept %1 as a reference.").arg(m_source));
+}
+
+void CoaxSweepWindow::removeReference() {
+    const int row = m_referenceList->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_references.size())) return;
+    m_references.erase(m_references.begin() + row);
+    delete m_referenceList->takeItem(row);
+    m_keep->setEnabled(results() && static_cast<int>(m_references.size()) < kMostReferences);
+    m_removeReference->setEnabled(!m_references.empty());
+    m_difference->setEnabled(!m_references.empty());
+    if (m_references.empty()) m_difference->setChecked(false);
+    showReferenceSummary();
+    drawCurves();
+}
+
+void CoaxSweepWindow::showReferenceSummary() {
+    const int row = m_referenceList->currentRow();
+    const bool any = row >= 0 && row < static_cast<int>(m_references.size());
+    m_referenceSummary->setText(any ? tr("Reference %1:   %2")
+                                          .arg(m_references[static_cast<std::size_t>(row)].name,
+                                               m_references[static_cast<std::size_t>(row)].summary)
+                                    : QString());
+    m_referenceSummary->setVisible(any);
 }
 
 void CoaxSweepWindow::exportCsv() {
     const std::shared_ptr<const CoaxSweepData> data = results();
     if (!data) return;
+    // The CSV cannot say what it came from, so results that no longer match
+    // the inputs are written only when asked for.
+    if ((m_stale || inputs() != m_shownInputs) &&
+        QMessageBox::question(this, Title(),
+                              tr("The results shown are those of %1, not of the inputs shown "
+                                 "now. Export them anyway?")
+                                  .arg(m_source),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
     const QString path =
         ChooseFileToWrite(this, tr("Export CSV"), {tr("CSV (*.csv)"), tr("All files (*)")},
                           {QStringLiteral("csv")}, QStringLiteral("coax-sweep.csv"), m_folder)
@@ -571,20 +779,31 @@ void CoaxSweepWindow::savePlot() {
         path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ||
         (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) && target.filter == 1);
 
-    // The plots side by side, at their size on the screen.
+    // The summary line over the plots side by side, at their size on the screen.
     Picture picture;
     picture.size = QSize(0, 0);
     for (const SweepPlot* plot : m_plots) {
         picture.size.rwidth() += plot->chartSize().width();
         picture.size.rheight() = std::max(picture.size.height(), plot->chartSize().height());
     }
+    const QString caption = m_summary->text();
+    const QFontMetrics metrics(font());
+    const QRect captionArea =
+        metrics.boundingRect(QRect(0, 0, picture.size.width() - 8, 0), Qt::TextWordWrap, caption);
+    const int top = captionArea.height() + 8;
+    picture.size.rheight() += top;
     picture.ratio = devicePixelRatioF();
-    picture.title = Title();
-    picture.paint = [this](QPainter& painter) {
+    picture.background = palette().color(QPalette::Window);
+    picture.title = Title() + QStringLiteral(": ") + m_source;
+    picture.description = caption;
+    picture.paint = [this, caption, top, width = picture.size.width()](QPainter& painter) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(font());
+        painter.drawText(QRect(4, 4, width - 8, top - 8), Qt::TextWordWrap, caption);
         int x = 0;
         for (SweepPlot* plot : m_plots) {
             const QSize chart = plot->chartSize();
-            plot->render(painter, QRectF(QPointF(x, 0), chart));
+            plot->render(painter, QRectF(QPointF(x, top), chart));
             x += chart.width();
         }
     };

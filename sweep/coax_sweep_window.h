@@ -12,9 +12,11 @@
 // work and the writing of files are pieces of sweep/ that know nothing of a
 // cable; what does is here.
 
+#include <QColor>
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "sweep/coax_sweep_job.h"
 #include "sweep/sweep_export.h"
@@ -26,6 +28,7 @@ class QHBoxLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QThreadPool;
 class QWidget;
@@ -55,6 +58,9 @@ public:
     // The results shown, null before the first good Compute.
     std::shared_ptr<const CoaxSweepData> results() const;
 
+    // At most this many references are kept.
+    static constexpr int kMostReferences = 4;
+
     // How long a Compute runs before its progress is shown, in milliseconds.
     static constexpr int kProgressDelayMs = SweepRunner::kProgressDelayMs;
 
@@ -73,6 +79,7 @@ private:
     // The parts the constructor builds, top to bottom.
     QGridLayout* buildInputs();
     QWidget* buildResults();
+    QWidget* buildReferences();
     QHBoxLayout* buildActions();
     void placeOnScreen();
     void connectMarkers();
@@ -82,6 +89,15 @@ private:
     void stop();
     void showResults(std::shared_ptr<const CoaxSweepData> data);
     void refuse(const QString& message, QWidget* field = nullptr);
+    // The plots' curves: the results, or their difference from the chosen
+    // reference, and the references.
+    void drawCurves();
+    void keepReference();
+    void removeReference();
+    void showReferenceSummary();
+    // Whether the results shown still match the inputs, and saying so.
+    void updateStale();
+    QString summaryLine() const;
     void exportCsv();
     void copy();
     void copyMarkers();
@@ -90,7 +106,33 @@ private:
     void followMarkers();
     void savePlot();
 
+    // The inputs as typed, to tell whether the results still match them.
+    struct Inputs {
+        QString shortPath, openPath, length, unit;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs inputs() const;
+
+    // Results kept as a reference, with the name and summary they had.
+    struct Reference {
+        std::shared_ptr<const CoaxSweepData> data;
+        QString name;
+        QString summary;
+        QColor colour;
+    };
+
     SweepFolder m_folder;
+    Inputs m_pendingInputs;
+    Inputs m_shownInputs;
+    QString m_source;       // the files and length of the results shown
+    QString m_resultsText;  // their summary
+    bool m_stale = false;   // marked as not matching since a Stop or a refusal
+    std::vector<Reference> m_references;
+    QListWidget* m_referenceList = nullptr;
+    QPushButton* m_keep = nullptr;
+    QPushButton* m_removeReference = nullptr;
+    QCheckBox* m_difference = nullptr;
+    QLabel* m_referenceSummary = nullptr;
     PathEdit* m_shortPath = nullptr;
     PathEdit* m_openPath = nullptr;
     QPushButton* m_browseShort = nullptr;

@@ -180,6 +180,13 @@ struct SweepPlot::Impl {
         std::vector<std::size_t> marked;
     };
 
+    struct DrawnReference {
+        SweepPlot::Reference reference;
+        std::vector<double> logFrequencies;
+        std::vector<QLineSeries*> lines;              // one per curve
+        std::vector<std::vector<std::size_t>> drawn;  // one per curve
+    };
+
     Impl(SweepPlot& owner, const QString& title) : plot(owner), chart(new QChart) {
         chart->setTitle(title);
         chart->setMargins(QMargins(2, 2, 2, 2));
@@ -255,11 +262,14 @@ struct SweepPlot::Impl {
     std::vector<QAbstractSeries*> AllSeries() const {
         std::vector<QAbstractSeries*> all;
         for (const Drawn& d : curves) all.insert(all.end(), {d.line, d.marks, d.cursor});
+        for (const DrawnReference& r : references)
+            all.insert(all.end(), r.lines.begin(), r.lines.end());
         return all;
     }
 
     void SetCurves(std::shared_ptr<const void> newOwner, std::span<const double> mhz,
                    std::vector<SweepPlot::Curve> newCurves) {
+        RemoveReferenceLines();
         for (Drawn& d : curves) {
             chart->removeSeries(d.line);
             chart->removeSeries(d.marks);
@@ -327,6 +337,7 @@ struct SweepPlot::Impl {
             }
         }
         cursorIndex = frequencies.empty() ? 0 : frequencies.size() / 2;
+        AddReferenceLines();
         ResetZoom();
         readout->clear();
         Redraw();
@@ -334,10 +345,77 @@ struct SweepPlot::Impl {
 
     // The logarithms of the frequencies, which a logarithmic axis's columns
     // are even in; minus infinity at zero.
-    void TakeLogarithms() {
-        logFrequencies.resize(frequencies.size());
-        std::transform(frequencies.begin(), frequencies.end(), logFrequencies.begin(),
+    static std::vector<double> Logarithms(std::span<const double> mhz) {
+        std::vector<double> logs(mhz.size());
+        std::transform(mhz.begin(), mhz.end(), logs.begin(),
                        [](double f) { return f > 0 ? std::log10(f) : -HUGE_VAL; });
+        return logs;
+    }
+    void TakeLogarithms() {
+        logFrequencies = Logarithms(frequencies);
+        for (DrawnReference& r : references) {
+            r.logFrequencies = Logarithms(r.reference.frequencyMhz);
+        }
+    }
+
+    void RemoveReferenceLines() {
+        for (DrawnReference& r : references) {
+            for (QLineSeries* line : r.lines) {
+                chart->removeSeries(line);
+                delete line;
+            }
+            r.lines.clear();
+            r.drawn.clear();
+        }
+    }
+
+    // The references' lines for the curves there are, behind them.
+    void AddReferenceLines() {
+        for (DrawnReference& r : references) {
+            for (std::size_t i = 0; i < curves.size() && i < r.reference.values.size(); ++i) {
+                auto* line = new QLineSeries;
+                line->setName(r.reference.name);
+                QPen pen(r.reference.colour, 1.2, Qt::DashLine);
+                line->setPen(pen);
+                chart->addSeries(line);
+                line->attachAxis(FrequencyAxis());
+                line->attachAxis(curves[i].axis);
+                for (QLegendMarker* marker : chart->legend()->markers(line)) {
+                    marker->setVisible(false);
+                }
+                r.lines.push_back(line);
+                r.drawn.emplace_back();
+            }
+        }
+        // The curves' axes take in the references' values too.
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            Drawn& d = curves[i];
+            auto [low, high] = ValueRange(d.curve.values, d.curve.decimals);
+            for (const DrawnReference& r : references) {
+                if (i >= r.reference.values.size()) continue;
+                const auto [refLow, refHigh] = ValueRange(r.reference.values[i], d.curve.decimals);
+                low = std::min(low, refLow);
+                high = std::max(high, refHigh);
+            }
+            SetRange(d.axis, low, high);
+            d.axis->applyNiceNumbers();
+            d.fullRange = {d.axis->min(), d.axis->max()};
+            SetTicks(d.axis);
+        }
+    }
+
+    void SetReferences(std::vector<SweepPlot::Reference> newReferences) {
+        RemoveReferenceLines();
+        references.clear();
+        for (SweepPlot::Reference& reference : newReferences) {
+            DrawnReference r;
+            r.reference = std::move(reference);
+            if (logarithmic) r.logFrequencies = Logarithms(r.reference.frequencyMhz);
+            references.push_back(std::move(r));
+        }
+        AddReferenceLines();
+        for (Drawn& d : curves) SetRange(d.axis, d.fullRange.first, d.fullRange.second);
+        Redraw();
     }
 
     // The lowest positive frequency, which a logarithmic axis starts at.
@@ -354,7 +432,7 @@ struct SweepPlot::Impl {
         for (QAbstractSeries* series : AllSeries()) series->detachAxis(from);
         chart->removeAxis(from);
         logarithmic = on;
-        if (logarithmic && logFrequencies.size() != frequencies.size()) TakeLogarithms();
+        if (logarithmic) TakeLogarithms();
         chart->addAxis(FrequencyAxis(), Qt::AlignBottom);
         for (QAbstractSeries* series : AllSeries()) series->attachAxis(FrequencyAxis());
         if (logarithmic) {
@@ -385,15 +463,18 @@ struct SweepPlot::Impl {
         return static_cast<std::size_t>(std::max(1.0, std::ceil(width)));
     }
 
+    std::vector<std::size_t> Decimate(std::span<const double> mhz, std::span<const double> logs,
+                                      std::span<const double> values,
+                                      std::span<const std::uint8_t> keep) const {
+        if (!logarithmic) return DecimateForDisplay(mhz, values, Low(), High(), Columns(), keep);
+        std::vector<std::size_t> drawn = DecimateForDisplay(logs, values, std::log10(Low()),
+                                                            std::log10(High()), Columns(), keep);
+        std::erase_if(drawn, [mhz](std::size_t i) { return !(mhz[i] > 0); });
+        return drawn;
+    }
     std::vector<std::size_t> Decimate(std::span<const double> values,
                                       std::span<const std::uint8_t> keep) const {
-        if (!logarithmic) {
-            return DecimateForDisplay(frequencies, values, Low(), High(), Columns(), keep);
-        }
-        std::vector<std::size_t> drawn = DecimateForDisplay(
-            logFrequencies, values, std::log10(Low()), std::log10(High()), Columns(), keep);
-        std::erase_if(drawn, [this](std::size_t i) { return !(frequencies[i] > 0); });
-        return drawn;
+        return Decimate(frequencies, logFrequencies, values, keep);
     }
 
     void Redraw() {
@@ -403,6 +484,17 @@ struct SweepPlot::Impl {
                                               : Decimate(d.curve.values, d.curve.marked);
             d.line->replace(Points(d.drawn, d.curve.values));
             d.marks->replace(Points(d.marked, d.curve.values));
+        }
+        for (DrawnReference& r : references) {
+            for (std::size_t i = 0; i < r.lines.size(); ++i) {
+                const std::span<const double> mhz = r.reference.frequencyMhz;
+                const std::span<const double> values = r.reference.values[i];
+                r.drawn[i] = Decimate(mhz, r.logFrequencies, values, {});
+                QList<QPointF> points;
+                points.reserve(static_cast<qsizetype>(r.drawn[i].size()));
+                for (const std::size_t k : r.drawn[i]) points.append(QPointF(mhz[k], values[k]));
+                r.lines[i]->replace(points);
+            }
         }
         view->viewport()->update();
     }
@@ -542,6 +634,8 @@ struct SweepPlot::Impl {
     std::span<const double> frequencies;
     std::vector<double> logFrequencies;
     std::vector<Drawn> curves;
+    std::vector<DrawnReference> references;
+    bool dimmed = false;
     QPointer<const SweepMarkers> markers;
     QMetaObject::Connection markersChanged;
     std::size_t cursorIndex = 0;
@@ -565,6 +659,22 @@ void SweepPlot::setMarkers(const SweepMarkers* markers) {
                                     [this] { m->view->viewport()->update(); });
     }
     m->view->viewport()->update();
+}
+
+void SweepPlot::setReferences(std::vector<Reference> references) {
+    m->SetReferences(std::move(references));
+}
+
+void SweepPlot::setDimmed(bool dimmed) {
+    m->dimmed = dimmed;
+    m->chart->setOpacity(dimmed ? 0.4 : 1);
+}
+
+bool SweepPlot::isDimmed() const { return m->dimmed; }
+
+const std::vector<std::size_t>& SweepPlot::drawnReferencePoints(std::size_t reference,
+                                                                std::size_t curve) const {
+    return m->references.at(reference).drawn.at(curve);
 }
 
 void SweepPlot::setLogarithmic(bool logarithmic) { m->SetLogarithmic(logarithmic); }

@@ -10,12 +10,14 @@
 // ten points) and Delete to remove it. The markers of a SweepMarkers are
 // drawn with their numbers at their frequencies. Whatever the sweep's
 // length, only the points DecimateForDisplay picks for the visible range at
-// the plot's width in pixels are handed to the drawing. The plot knows
+// the plot's width in pixels are handed to the drawing. Up to four
+// reference traces are drawn dashed behind the curves. The plot knows
 // nothing of what its curves are.
 //
 // This is the only class that knows Qt Charts, so that moving to another
 // plotting module is a change of its source alone.
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
@@ -44,6 +46,16 @@ public:
         QString markedName{};                    // the marks' name in the legend and the readout
     };
 
+    // A trace kept to compare with: values per curve at its own frequencies,
+    // drawn dashed in its colour.
+    struct Reference {
+        QString name{};
+        QColor colour{};
+        std::shared_ptr<const void> owner{};  // keeps the values alive
+        std::span<const double> frequencyMhz{};
+        std::vector<std::span<const double>> values{};  // one per curve
+    };
+
     explicit SweepPlot(const QString& title, QWidget* parent = nullptr);
     ~SweepPlot() override;
 
@@ -51,6 +63,14 @@ public:
     // keeps the values alive. The zoom is reset to the whole sweep.
     void setCurves(std::shared_ptr<const void> owner, std::span<const double> frequencyMhz,
                    std::vector<Curve> curves);
+
+    // Draws the references dashed behind the curves; their values widen the
+    // curves' axes.
+    void setReferences(std::vector<Reference> references);
+
+    // Draws the curves faded, as results no longer matching their inputs.
+    void setDimmed(bool dimmed);
+    bool isDimmed() const;
 
     // Draws the markers of markers, which index the frequencies; null draws none.
     void setMarkers(const SweepMarkers* markers);
@@ -72,6 +92,9 @@ public:
     std::pair<double, double> frequencyRange() const;
     const std::vector<std::size_t>& drawnPoints(std::size_t curve) const;
     const std::vector<std::size_t>& markedPoints(std::size_t curve) const;
+    // The indices of the points of reference drawn for curve.
+    const std::vector<std::size_t>& drawnReferencePoints(std::size_t reference,
+                                                         std::size_t curve) const;
     std::vector<int> markersShown() const;
     QString readoutText() const;
 

@@ -26,6 +26,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QProgressBar>
@@ -293,7 +295,9 @@ TEST_F(CoaxSweepWindowTest, ComputeShowsEveryPointOfTheCharacterisation) {
         }
         const CoaxSweepPoint& middle = expected.points[250];
         EXPECT_EQ(Label("Summary")->text(),
-                  "501 points from 1 MHz to 11 MHz.   Velocity factor from the slope: " +
+                  QString("coax-short.s1p and coax-open.s1p, ") +
+                      (unit == std::string("feet") ? "100 feet" : "30.48 metres") +
+                      ":   501 points from 1 MHz to 11 MHz.   Velocity factor from the slope: " +
                       Fixed(expected.summary.velocityFactor, 4) +
                       ".   Zo at 6 MHz: " + Fixed(std::abs(middle.zo), 2) + " \u03a9 /_ " +
                       Fixed(std::arg(middle.zo) * quil::kDegreesPerRadian, 2) + "\u00b0.   Loss: " +
@@ -458,7 +462,9 @@ TEST_F(CoaxSweepWindowTest, EachRefusalIsShownWithItsMessageAndChangesNothing) {
         EXPECT_TRUE(seen.hasIcon);
         EXPECT_EQ(WhatIsShown(), before);
         EXPECT_EQ(m_window->results().get(), results);
-        EXPECT_EQ(WhatIsShown().summary, good.summary);
+        // The results shown are said to be another input's.
+        EXPECT_EQ(WhatIsShown().summary,
+                  "Not the results of the inputs shown (press Compute): " + good.summary);
         if (c.focus) {
             EXPECT_EQ(m_window->focusWidget(), Edit(c.focus));
         }
@@ -672,7 +678,11 @@ TEST_F(CoaxSweepWindowTest, ALongComputeShowsItsProgressAndStopEndsIt) {
         QCoreApplication::processEvents();
     });
     EXPECT_EQ(Label("Status")->text(), "Stopped.");
-    EXPECT_EQ(WhatIsShown(), before);
+    // The results kept are marked as no longer the inputs', though the same.
+    Shown after = before;
+    after.summary = "Not the results of the inputs shown (press Compute): " + before.summary;
+    EXPECT_EQ(WhatIsShown(), after);
+    for (const quil::SweepPlot* plot : Plots()) EXPECT_TRUE(plot->isDimmed());
 }
 
 // The three plots side by side, as PNG or SVG by the name or the filter chosen.
@@ -688,7 +698,9 @@ TEST_F(CoaxSweepWindowTest, SavePlotWritesThePlotsAsPngOrSvg) {
     }
     QImage image(png);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), expected * m_window->devicePixelRatioF());
+    // The summary line above the plots.
+    EXPECT_EQ(image.width(), expected.width() * m_window->devicePixelRatioF());
+    EXPECT_GT(image.height(), expected.height() * m_window->devicePixelRatioF());
     EXPECT_NE(image.pixelColor(image.width() / 2, image.height() / 2), QColor());
 
     const QString svg = QDir(m_files.Folder()).filePath("plots.svg");
@@ -699,6 +711,12 @@ TEST_F(CoaxSweepWindowTest, SavePlotWritesThePlotsAsPngOrSvg) {
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("<svg"));
     EXPECT_TRUE(text.contains("Frequency (MHz)"));
+    EXPECT_TRUE(
+        text.contains("<title>Coax Sweep - Quil: example-short.s1p and example-open.s1p, "
+                      "100 feet</title>"))
+        << text.left(600).toStdString();
+    EXPECT_TRUE(text.contains("<desc>example-short.s1p and example-open.s1p, 100 feet:   9 points"))
+        << text.left(600).toStdString();
     EXPECT_TRUE(text.trimmed().endsWith("</svg>"));
 }
 
@@ -894,4 +912,84 @@ TEST_F(CoaxSweepWindowTest, TheSmithChartShowsBothMeasurementsAndASwappedPairIsN
     EXPECT_TRUE(Label("Notes")->text().contains("swapped")) << Label("Notes")->text().toStdString();
     Compute(hf, "100");
     EXPECT_FALSE(Label("Notes")->isVisibleTo(m_window.get()));
+}
+
+TEST_F(CoaxSweepWindowTest, ReferencesAreKeptDrawnRemovedAndDifferenced) {
+    Compute(m_example, "100");
+    const auto first = m_window->results();
+    auto* list = Named<QListWidget>(m_window.get(), "References");
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(Button("Keep as reference"), Qt::LeftButton);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "example-short.s1p and example-open.s1p, 100 feet");
+    // Drawn on every plot, and its summary shown beside the current one.
+    for (const quil::SweepPlot* plot : Plots()) {
+        EXPECT_EQ(plot->drawnReferencePoints(0, 0).size(), 9u);
+    }
+    EXPECT_TRUE(Label("Reference summary")->isVisibleTo(m_window.get()));
+    EXPECT_TRUE(Label("Reference summary")
+                    ->text()
+                    .startsWith("Reference example-short.s1p and example-open.s1p, 100 feet:"));
+
+    // The difference of the results of 110 ft from the reference's.
+    Compute(m_example, "110");
+    const auto second = m_window->results();
+    list->setCurrentRow(0);
+    Named<QCheckBox>(m_window.get(), "Difference from reference")->click();
+    const std::vector<quil::SweepPlot*> plots = Plots();
+    const PlotUnderTest factor{plots[1], plots[1]->findChild<QGraphicsView*>()};
+    QTest::mouseMove(factor.view->viewport(), factor.At(4));
+    EXPECT_EQ(factor.plot->readoutText(),
+              "146.000000 MHz   \u0394Velocity factor " +
+                  Fixed(second->velocityFactor[4] - first->velocityFactor[4], 4));
+    Named<QCheckBox>(m_window.get(), "Difference from reference")->click();
+
+    // Up to four, each named from its files and length.
+    for (const char* length : {"110", "120", "130"}) {
+        Compute(m_example, length);
+        QTest::mouseClick(Button("Keep as reference"), Qt::LeftButton);
+    }
+    EXPECT_EQ(list->count(), CoaxSweepWindow::kMostReferences);
+    EXPECT_FALSE(Button("Keep as reference")->isEnabled());
+    EXPECT_EQ(list->item(3)->text(), "example-short.s1p and example-open.s1p, 130 feet");
+    list->setCurrentRow(1);
+    QTest::mouseClick(Button("Remove"), Qt::LeftButton);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text(), "example-short.s1p and example-open.s1p, 120 feet");
+    EXPECT_TRUE(Button("Keep as reference")->isEnabled());
+}
+
+TEST_F(CoaxSweepWindowTest, ResultsNoLongerMatchingTheInputsAreMarkedAndExportedOnlyWhenAsked) {
+    Compute(m_example, "100");
+    const QString summary = Label("Summary")->text();
+    EXPECT_TRUE(summary.startsWith("example-short.s1p and example-open.s1p, 100 feet:   9 points"));
+    for (const quil::SweepPlot* plot : Plots()) EXPECT_FALSE(plot->isDimmed());
+
+    Type("Length", "110");
+    EXPECT_EQ(Label("Summary")->text(),
+              "Not the results of the inputs shown (press Compute): " + summary);
+    for (const quil::SweepPlot* plot : Plots()) EXPECT_TRUE(plot->isDimmed());
+
+    // Export asks first, as the CSV cannot say what it came from.
+    const QString csv = QDir(m_files.Folder()).filePath("stale.csv");
+    const ModalSeen asked =
+        ExpectModal([this] { QTest::mouseClick(Button("Export CSV..."), Qt::LeftButton); },
+                    [](QWidget* modal) {
+                        auto* box = qobject_cast<QMessageBox*>(modal);
+                        ASSERT_NE(box, nullptr);
+                        box->button(QMessageBox::No)->click();
+                    });
+    EXPECT_EQ(asked.text,
+              "The results shown are those of example-short.s1p and example-open.s1p, 100 feet, "
+              "not of the inputs shown now. Export them anyway?");
+    EXPECT_FALSE(QFile::exists(csv));
+
+    Type("Length", "100");
+    EXPECT_EQ(Label("Summary")->text(), summary);
+    Unit()->setCurrentText("metres");
+    EXPECT_TRUE(Label("Summary")->text().startsWith("Not the results"));
+    Compute(m_example, "110");
+    EXPECT_TRUE(
+        Label("Summary")->text().startsWith("example-short.s1p and example-open.s1p, 110 feet:"));
+    for (const quil::SweepPlot* plot : Plots()) EXPECT_FALSE(plot->isDimmed());
 }
