@@ -638,35 +638,39 @@ void CoaxSweepWindow::drawCurves() {
     const CoaxSweepData& d = *data;
     const auto degrees = QStringLiteral("\u00b0");
     const auto ohms = QStringLiteral("\u03a9");
+    const auto references = [&](std::size_t plot) {
+        std::vector<SweepPlot::Reference> traces;
+        if (difference) return traces;
+        for (const Reference& kept : m_references) {
+            const CoaxSweepData& r = *kept.data;
+            std::vector<std::span<const double>> values;
+            if (plot == 0) values = {r.zoMagnitude, r.zoAngleDegrees};
+            if (plot == 1) values = {r.velocityFactor};
+            if (plot == 2) values = {r.lossDb};
+            traces.push_back(
+                {kept.name, kept.colour, kept.data, r.frequencyMhz, std::move(values)});
+        }
+        return traces;
+    };
     m_plots[0]->setCurves(
         data, d.frequencyMhz,
         {{.name = prefix + tr("|Zo|"), .unit = ohms, .decimals = 2, .values = d.zoMagnitude},
          {.name = prefix + tr("Angle"),
           .unit = degrees,
           .decimals = 2,
-          .values = d.zoAngleDegrees}});
+          .values = d.zoAngleDegrees}},
+        references(0));
     m_plots[1]->setCurves(data, d.frequencyMhz,
                           {{.name = prefix + tr("Velocity factor"),
                             .decimals = 4,
                             .values = d.velocityFactor,
                             .marked = d.flagged,
-                            .markedName = tr("above 1")}});
+                            .markedName = tr("above 1")}},
+                          references(1));
     m_plots[2]->setCurves(
         data, d.frequencyMhz,
-        {{.name = prefix + tr("Loss"), .unit = tr("dB"), .decimals = 3, .values = d.lossDb}});
-    for (std::size_t p = 0; p < std::size(m_plots); ++p) {
-        std::vector<SweepPlot::Reference> traces;
-        for (const Reference& kept : difference ? std::vector<Reference>{} : m_references) {
-            const CoaxSweepData& r = *kept.data;
-            std::vector<std::span<const double>> values;
-            if (p == 0) values = {r.zoMagnitude, r.zoAngleDegrees};
-            if (p == 1) values = {r.velocityFactor};
-            if (p == 2) values = {r.lossDb};
-            traces.push_back(
-                {kept.name, kept.colour, kept.data, r.frequencyMhz, std::move(values)});
-        }
-        m_plots[p]->setReferences(std::move(traces));
-    }
+        {{.name = prefix + tr("Loss"), .unit = tr("dB"), .decimals = 3, .values = d.lossDb}},
+        references(2));
 }
 
 void CoaxSweepWindow::keepReference() {

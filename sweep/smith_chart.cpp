@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -18,6 +19,8 @@ namespace {
 // The circles of the grid: constant resistance and constant reactance, normalised.
 constexpr double kGridValues[] = {0.2, 0.5, 1, 2, 5};
 constexpr int kMargin = 6;
+// The least distance between two points of a trace drawn, in pixels.
+constexpr double kLeastStep = 1.5;
 
 QString Complex(std::complex<double> value, int decimals) {
     const double imag = value.imag();
@@ -35,6 +38,7 @@ struct SmithChart::Impl {
     QMetaObject::Connection markersChanged;
     QLabel* readout = nullptr;
     QWidget* canvas = nullptr;
+    QPixmap picture;  // the grid and the traces; null when they must be drawn again
     bool dimmed = false;
 };
 
@@ -77,6 +81,7 @@ SmithChart::~SmithChart() { QObject::disconnect(m->markersChanged); }
 void SmithChart::setTraces(std::shared_ptr<const void> owner, std::vector<Trace> traces) {
     m->owner = std::move(owner);
     m->traces = std::move(traces);
+    m->picture = QPixmap();
     m->readout->clear();
     update();
 }
@@ -105,19 +110,26 @@ QRectF SmithChart::chartArea() const {
     return square;
 }
 
+void SmithChart::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        m->picture = QPixmap();
+    }
+    QWidget::changeEvent(event);
+}
+
 QString SmithChart::readoutText() const { return m->readout->text(); }
 
 QSize SmithChart::sizeHint() const { return {260, 280}; }
 
 QSize SmithChart::minimumSizeHint() const { return {160, 160 + m->readout->minimumHeight()}; }
 
-void SmithChart::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+// The grid and the traces, drawn once for the data and the size into a
+// pixmap that every later paint (the pointer's readout, the markers) reuses.
+void SmithChart::paintChart(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = chartArea();
     const double radius = area.width() / 2;
     const QPalette& colours = palette();
-    if (m->dimmed) painter.setOpacity(0.4);
 
     // The grid, clipped to the unit circle.
     QPainterPath unit;
@@ -148,19 +160,20 @@ void SmithChart::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(edge, 1));
     painter.drawEllipse(area);
 
-    // Each trace, one point per pixel it reaches.
+    // Each trace, a point wherever it has gone on by a pixel and a half.
     for (const Trace& trace : m->traces) {
         QPolygonF line;
-        QPoint last(std::numeric_limits<int>::min(), 0);
         for (const std::complex<double> g : trace.reflection) {
             if (!std::isfinite(g.real()) || !std::isfinite(g.imag())) continue;
             const QPointF at = ChartPosition(g, area);
-            const QPoint pixel = at.toPoint();
-            if (pixel == last) continue;
-            last = pixel;
+            if (!line.isEmpty() && (at - line.back()).manhattanLength() < kLeastStep) continue;
             line.append(at);
         }
-        painter.setPen(QPen(trace.colour, 1.5));
+        // A cosmetic pen of one pixel, which the raster engine draws directly
+        // rather than as the outline of a path that crosses itself many times.
+        QPen pen(trace.colour, 1);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
         painter.drawPolyline(line);
         if (!line.isEmpty()) {
             // The lowest frequency's end is marked, so that the direction shows.
@@ -169,6 +182,23 @@ void SmithChart::paintEvent(QPaintEvent*) {
             painter.setBrush(Qt::NoBrush);
         }
     }
+}
+
+void SmithChart::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (m->picture.isNull() || m->picture.size() != size() * ratio) {
+        m->picture = QPixmap(size() * ratio);
+        m->picture.setDevicePixelRatio(ratio);
+        m->picture.fill(Qt::transparent);
+        QPainter onPicture(&m->picture);
+        paintChart(onPicture);
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m->dimmed) painter.setOpacity(0.4);
+    painter.drawPixmap(0, 0, m->picture);
+    const QRectF area = chartArea();
+    const QPalette& colours = palette();
 
     // The markers on every trace.
     if (m->markers) {

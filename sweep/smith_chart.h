@@ -22,6 +22,7 @@
 #include "sweep/smith_mapping.h"
 
 class QLabel;
+class QPainter;
 
 namespace quil {
 
@@ -58,9 +59,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void paintChart(QPainter& painter) const;
+
     struct Impl;
     std::unique_ptr<Impl> m;
 };

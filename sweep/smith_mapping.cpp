@@ -7,7 +7,19 @@
 namespace quil {
 
 std::complex<double> ReflectionOf(std::complex<double> z, double referenceOhms) {
-    if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) return 1;
+    const double a = z.real();
+    const double b = z.imag();
+    if (!std::isfinite(a) || !std::isfinite(b)) return 1;
+    // (z - R) / (z + R) in real arithmetic, where the squares cannot overflow;
+    // beyond, the library's careful division.
+    constexpr double kPlain = 1e150;
+    if (std::abs(a) < kPlain && std::abs(b) < kPlain && referenceOhms < kPlain) {
+        const double r = referenceOhms;
+        const double denominator = (a + r) * (a + r) + b * b;
+        if (denominator > 0) {
+            return {(a * a + b * b - r * r) / denominator, 2 * b * r / denominator};
+        }
+    }
     return (z - referenceOhms) / (z + referenceOhms);
 }
 

@@ -268,8 +268,10 @@ struct SweepPlot::Impl {
     }
 
     void SetCurves(std::shared_ptr<const void> newOwner, std::span<const double> mhz,
-                   std::vector<SweepPlot::Curve> newCurves) {
+                   std::vector<SweepPlot::Curve> newCurves,
+                   std::vector<SweepPlot::Reference> newReferences) {
         RemoveReferenceLines();
+        TakeReferences(std::move(newReferences));
         for (Drawn& d : curves) {
             chart->removeSeries(d.line);
             chart->removeSeries(d.marks);
@@ -284,7 +286,7 @@ struct SweepPlot::Impl {
         owner = std::move(newOwner);
         frequencies = mhz;
         logFrequencies.clear();
-        if (logarithmic) TakeLogarithms();
+        if (logarithmic) logFrequencies = Logarithms(frequencies);
         newCurves.resize(std::min<std::size_t>(newCurves.size(), kMaxCurves));
         bool anyMarks = false;
         for (std::size_t i = 0; i < newCurves.size(); ++i) {
@@ -313,11 +315,6 @@ struct SweepPlot::Impl {
                 series->attachAxis(FrequencyAxis());
                 series->attachAxis(d.axis);
             }
-            const auto [low, high] = ValueRange(d.curve.values, d.curve.decimals);
-            SetRange(d.axis, low, high);
-            d.axis->applyNiceNumbers();
-            d.fullRange = {d.axis->min(), d.axis->max()};
-            SetTicks(d.axis);
             QObject::connect(d.axis, &QValueAxis::rangeChanged,
                              [axis = d.axis] { SetTicks(axis); });
             anyMarks = anyMarks || std::find(d.curve.marked.begin(), d.curve.marked.end(), 1) !=
@@ -404,8 +401,7 @@ struct SweepPlot::Impl {
         }
     }
 
-    void SetReferences(std::vector<SweepPlot::Reference> newReferences) {
-        RemoveReferenceLines();
+    void TakeReferences(std::vector<SweepPlot::Reference> newReferences) {
         references.clear();
         for (SweepPlot::Reference& reference : newReferences) {
             DrawnReference r;
@@ -413,6 +409,11 @@ struct SweepPlot::Impl {
             if (logarithmic) r.logFrequencies = Logarithms(r.reference.frequencyMhz);
             references.push_back(std::move(r));
         }
+    }
+
+    void SetReferences(std::vector<SweepPlot::Reference> newReferences) {
+        RemoveReferenceLines();
+        TakeReferences(std::move(newReferences));
         AddReferenceLines();
         for (Drawn& d : curves) SetRange(d.axis, d.fullRange.first, d.fullRange.second);
         Redraw();
@@ -647,8 +648,8 @@ SweepPlot::SweepPlot(const QString& title, QWidget* parent)
 SweepPlot::~SweepPlot() { QObject::disconnect(m->markersChanged); }
 
 void SweepPlot::setCurves(std::shared_ptr<const void> owner, std::span<const double> frequencyMhz,
-                          std::vector<Curve> curves) {
-    m->SetCurves(std::move(owner), frequencyMhz, std::move(curves));
+                          std::vector<Curve> curves, std::vector<Reference> references) {
+    m->SetCurves(std::move(owner), frequencyMhz, std::move(curves), std::move(references));
 }
 
 void SweepPlot::setMarkers(const SweepMarkers* markers) {

@@ -59,10 +59,11 @@ public:
     explicit SweepPlot(const QString& title, QWidget* parent = nullptr);
     ~SweepPlot() override;
 
-    // Draws the curves against frequencyMhz, which increases strictly; owner
-    // keeps the values alive. The zoom is reset to the whole sweep.
+    // Draws the curves against frequencyMhz, which increases strictly, and
+    // the references; owner keeps the values alive. The zoom is reset to the
+    // whole sweep.
     void setCurves(std::shared_ptr<const void> owner, std::span<const double> frequencyMhz,
-                   std::vector<Curve> curves);
+                   std::vector<Curve> curves, std::vector<Reference> references = {});
 
     // Draws the references dashed behind the curves; their values widen the
     // curves' axes.
