@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -22,8 +23,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -48,6 +51,8 @@ namespace {
 
 const QString kUnitKey = QStringLiteral("CoaxSweep/LengthUnit");
 const QString kFolderKey = QStringLiteral("CoaxSweep/Folder");
+// The least span of the velocity factor's axis.
+constexpr double kLeastFactorSpan = 0.02;
 const QString kLogarithmicKey = QStringLiteral("CoaxSweep/LogarithmicFrequency");
 // The units as kept in the settings; the box shows them translated.
 const QString kFeet = QStringLiteral("feet");
@@ -160,7 +165,14 @@ CoaxSweepWindow::CoaxSweepWindow(QWidget* parent, QThreadPool* pool)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(inputs);
     layout->addWidget(m_runner);
-    layout->addWidget(buildResults(), 1);
+    // The results scroll within a window of any size, so that the window
+    // fits a small screen with its inputs and buttons in sight.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(buildResults());
+    scroll->setMinimumHeight(fontMetrics().height() * 4);
+    layout->addWidget(scroll, 1);
     layout->addLayout(buildActions());
     connectMarkers();
     connect(m_runner, &SweepRunner::stopped, this, [this] {
@@ -176,9 +188,11 @@ CoaxSweepWindow::CoaxSweepWindow(QWidget* parent, QThreadPool* pool)
     connect(m_unit, &QComboBox::currentIndexChanged, this, &CoaxSweepWindow::updateStale);
 
     // Tab goes through the window as it reads, left to right and down.
-    QWidget* order[] = {m_shortPath, m_browseShort, m_openPath, m_browseOpen, m_length,
-                        m_unit,      m_compute,     m_table,    m_export,     m_copy,
-                        m_savePlot,  m_resetZoom,   m_close};
+    QWidget* order[] = {
+        m_shortPath,     m_browseShort, m_openPath,        m_browseOpen, m_length,      m_unit,
+        m_compute,       m_plots[0],    m_plots[1],        m_plots[2],   m_markerTable, m_table,
+        m_referenceList, m_keep,        m_removeReference, m_difference, m_logarithmic, m_export,
+        m_copy,          m_savePlot,    m_resetZoom,       m_close};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     placeOnScreen();
 }
@@ -334,7 +348,8 @@ QWidget* CoaxSweepWindow::buildResults() {
     return results;
 }
 
-// The list of references, Keep as reference and Remove, and the difference.
+// The list of references, Keep as reference and Remove, the difference, and
+// the logarithmic frequency axis.
 QWidget* CoaxSweepWindow::buildReferences() {
     auto* panel = new QWidget(this);
     auto* column = new QVBoxLayout(panel);
@@ -355,7 +370,14 @@ QWidget* CoaxSweepWindow::buildReferences() {
     column->addWidget(m_keep);
     column->addWidget(m_removeReference);
     column->addWidget(m_difference);
+    m_logarithmic = new QCheckBox(tr("Lo&garithmic frequency"), panel);
+    m_logarithmic->setAccessibleName(tr("Logarithmic frequency"));
+    column->addWidget(m_logarithmic);
+    connect(m_logarithmic, &QCheckBox::toggled, this, &CoaxSweepWindow::setLogarithmic);
+    m_logarithmic->setChecked(QSettings().value(kLogarithmicKey, false).toBool());
 
+    panel->setMaximumWidth(std::max(m_keep->sizeHint().width(), m_difference->sizeHint().width()) *
+                           3 / 2);
     connect(m_keep, &QPushButton::clicked, this, &CoaxSweepWindow::keepReference);
     connect(m_removeReference, &QPushButton::clicked, this, &CoaxSweepWindow::removeReference);
     connect(m_difference, &QCheckBox::toggled, this, &CoaxSweepWindow::drawCurves);
@@ -372,10 +394,7 @@ QHBoxLayout* CoaxSweepWindow::buildActions() {
     m_savePlot = Button(tr("Sa&ve Plot..."), tr("Save Plot..."), this);
     m_resetZoom = Button(tr("Reset &Zoom"), tr("Reset Zoom"), this);
     m_close = Button(tr("Close"), tr("Close"), this);
-    m_logarithmic = new QCheckBox(tr("Lo&garithmic frequency"), this);
-    m_logarithmic->setAccessibleName(tr("Logarithmic frequency"));
     auto* actions = new QHBoxLayout;
-    actions->addWidget(m_logarithmic);
     for (QPushButton* button : {m_export, m_copy, m_savePlot, m_resetZoom}) {
         actions->addWidget(button);
         button->setEnabled(false);
@@ -390,8 +409,6 @@ QHBoxLayout* CoaxSweepWindow::buildActions() {
         for (SweepPlot* plot : m_plots) plot->resetZoom();
     });
     connect(m_close, &QPushButton::clicked, this, &CoaxSweepWindow::close);
-    connect(m_logarithmic, &QCheckBox::toggled, this, &CoaxSweepWindow::setLogarithmic);
-    m_logarithmic->setChecked(QSettings().value(kLogarithmicKey, false).toBool());
     return actions;
 }
 
@@ -437,13 +454,25 @@ void CoaxSweepWindow::setLogarithmic(bool logarithmic) {
     for (SweepPlot* plot : m_plots) plot->setLogarithmic(logarithmic);
 }
 
+// Sized to the screen and placed wholly on it, title bar included: Qt would
+// centre a window on its parent, which can put its top above the screen.
 void CoaxSweepWindow::placeOnScreen() {
+    const QScreen* screen =
+        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     QSize size(1120, 780);
-    if (const QScreen* screen =
-            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
-        size = size.boundedTo(screen->availableSize() * 0.95);
+    if (!screen) {
+        resize(size);
+        return;
     }
+    const QRect available = screen->availableGeometry();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+    size = size.boundedTo(
+                   QSize(available.width() * 95 / 100, (available.height() - titleBar) * 95 / 100))
+               .expandedTo(minimumSizeHint());
     resize(size);
+    move(available.left() + std::max(0, (available.width() - size.width()) / 2),
+         available.top() + titleBar +
+             std::max(0, (available.height() - titleBar - size.height()) / 2));
 }
 
 bool CoaxSweepWindow::isComputing() const { return m_runner->isRunning(); }
@@ -529,16 +558,6 @@ void CoaxSweepWindow::showResults(std::shared_ptr<const CoaxSweepData> data) {
     m_stale = false;
     m_warning->setText(WarningText(d.result));
     m_warning->setVisible(!m_warning->text().isEmpty());
-    m_smith->setTraces(data, {{.name = tr("Short circuit"),
-                               .colour = QColor(31, 90, 170),
-                               .referenceOhms = d.shortReferenceOhms,
-                               .frequencyMhz = d.frequencyMhz,
-                               .reflection = d.shortReflection},
-                              {.name = tr("Open circuit"),
-                               .colour = QColor(214, 110, 20),
-                               .referenceOhms = d.openReferenceOhms,
-                               .frequencyMhz = d.frequencyMhz,
-                               .reflection = d.openReflection}});
     m_notes->setText(LooksSwapped(d)
                          ? tr("At the lowest frequencies the short-circuit file looks like an "
                               "open circuit and the open-circuit file like a short circuit: are "
@@ -568,7 +587,24 @@ void CoaxSweepWindow::showResults(std::shared_ptr<const CoaxSweepData> data) {
     }
     m_keep->setEnabled(static_cast<int>(m_references.size()) < kMostReferences);
     drawCurves();
+    drawSmithChart();
     updateStale();
+}
+
+void CoaxSweepWindow::drawSmithChart() {
+    const std::shared_ptr<const CoaxSweepData> data = results();
+    if (!data) return;
+    const CoaxSweepData& d = *data;
+    m_smith->setTraces(data, {{.name = tr("Short circuit"),
+                               .colour = SweepPlot::traceColour(0, palette()),
+                               .referenceOhms = d.shortReferenceOhms,
+                               .frequencyMhz = d.frequencyMhz,
+                               .reflection = d.shortReflection},
+                              {.name = tr("Open circuit"),
+                               .colour = SweepPlot::traceColour(1, palette()),
+                               .referenceOhms = d.openReferenceOhms,
+                               .frequencyMhz = d.frequencyMhz,
+                               .reflection = d.openReflection}});
 }
 
 CoaxSweepWindow::Inputs CoaxSweepWindow::inputs() const {
@@ -647,8 +683,8 @@ void CoaxSweepWindow::drawCurves() {
             if (plot == 0) values = {r.zoMagnitude, r.zoAngleDegrees};
             if (plot == 1) values = {r.velocityFactor};
             if (plot == 2) values = {r.lossDb};
-            traces.push_back(
-                {kept.name, kept.colour, kept.data, r.frequencyMhz, std::move(values)});
+            traces.push_back({kept.name, SweepPlot::traceColour(2 + kept.slot, palette()),
+                              kept.data, r.frequencyMhz, std::move(values)});
         }
         return traces;
     };
@@ -665,7 +701,9 @@ void CoaxSweepWindow::drawCurves() {
                             .decimals = 4,
                             .values = d.velocityFactor,
                             .marked = d.flagged,
-                            .markedName = tr("above 1")}},
+                            .markedName = tr("above 1"),
+                            // A drift of a tenth of a percent is not drawn as a trend.
+                            .leastSpan = difference ? 0.0 : kLeastFactorSpan}},
                           references(1));
     m_plots[2]->setCurves(
         data, d.frequencyMhz,
@@ -677,19 +715,14 @@ void CoaxSweepWindow::keepReference() {
     const std::shared_ptr<const CoaxSweepData> data = results();
     if (!data || static_cast<int>(m_references.size()) >= kMostReferences) return;
     // The first colour no reference has.
-    const QColor colours[kMostReferences] = {QColor(40, 150, 60), QColor(150, 60, 170),
-                                             QColor(140, 90, 40), QColor(20, 150, 160)};
-    QColor colour = colours[0];
-    for (const QColor& c : colours) {
-        if (std::none_of(m_references.begin(), m_references.end(),
-                         [&c](const Reference& r) { return r.colour == c; })) {
-            colour = c;
-            break;
-        }
+    int slot = 0;
+    while (std::any_of(m_references.begin(), m_references.end(),
+                       [slot](const Reference& r) { return r.slot == slot; })) {
+        ++slot;
     }
-    m_references.push_back({data, m_source, m_resultsText, colour});
+    m_references.push_back({data, m_source, m_resultsText, slot});
     auto* item = new QListWidgetItem(m_source, m_referenceList);
-    item->setForeground(colour);
+    item->setForeground(SweepPlot::traceColour(2 + slot, palette()));
     m_referenceList->setCurrentItem(item);
     m_keep->setEnabled(static_cast<int>(m_references.size()) < kMostReferences);
     m_removeReference->setEnabled(true);
@@ -817,6 +850,18 @@ void CoaxSweepWindow::savePlot() {
         return;
     }
     m_runner->setStatus(tr("Saved the plots to %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+// The plots follow the palette themselves; the traces' colours are chosen here.
+void CoaxSweepWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange) return;
+    for (int row = 0; row < m_referenceList->count(); ++row) {
+        m_referenceList->item(row)->setForeground(SweepPlot::traceColour(
+            2 + m_references[static_cast<std::size_t>(row)].slot, palette()));
+    }
+    drawCurves();
+    drawSmithChart();
 }
 
 void CoaxSweepWindow::reject() {

@@ -12,7 +12,6 @@
 // work and the writing of files are pieces of sweep/ that know nothing of a
 // cable; what does is here.
 
-#include <QColor>
 #include <QDialog>
 #include <QString>
 #include <memory>
@@ -74,6 +73,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The parts the constructor builds, top to bottom.
@@ -92,6 +92,7 @@ private:
     // The plots' curves: the results, or their difference from the chosen
     // reference, and the references.
     void drawCurves();
+    void drawSmithChart();
     void keepReference();
     void removeReference();
     void showReferenceSummary();
@@ -118,7 +119,7 @@ private:
         std::shared_ptr<const CoaxSweepData> data;
         QString name;
         QString summary;
-        QColor colour;
+        int slot = 0;  // which of the references' colours it is drawn in
     };
 
     SweepFolder m_folder;

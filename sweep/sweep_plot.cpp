@@ -31,29 +31,54 @@ constexpr int kMaxCurves = 2;
 // The points the arrow keys move a marker by with Shift.
 constexpr int kBigStep = 10;
 
-const QColor kCurveColours[kMaxCurves] = {QColor(31, 90, 170), QColor(214, 110, 20)};
+// The curves' colours on a light ground and on a dark one.
+const QColor kLightColours[] = {QColor(31, 90, 170),  QColor(214, 110, 20), QColor(40, 150, 60),
+                                QColor(150, 60, 170), QColor(140, 90, 40),  QColor(20, 150, 160)};
+const QColor kDarkColours[] = {QColor(110, 170, 255), QColor(255, 160, 70),  QColor(110, 210, 120),
+                               QColor(210, 140, 240), QColor(220, 170, 110), QColor(90, 210, 220)};
 const QColor kMarkColour(200, 0, 0);
 
-// A round step of about a fifth of span (1, 2 or 5 times a power of ten),
-// and the decimals that tell its multiples apart.
-std::pair<double, int> TickStep(double span) {
-    const double rough = span / 5;
+// The smallest round step (1, 2 or 5 times a power of ten) that cuts span
+// into at most most intervals, and the decimals that tell its multiples apart.
+std::pair<double, int> TickStep(double span, int most = 5) {
+    const double rough = span / std::max(1, most);
     if (!(rough > 0) || !std::isfinite(rough)) return {1, 0};
     const double power = std::pow(10, std::floor(std::log10(rough)));
     const double fraction = rough / power;
-    const double step = (fraction < 1.5 ? 1 : fraction < 3.5 ? 2 : fraction < 7.5 ? 5 : 10) * power;
+    const double step = (fraction <= 1 + 1e-9   ? 1
+                         : fraction <= 2 + 1e-9 ? 2
+                         : fraction <= 5 + 1e-9 ? 5
+                                                : 10) *
+                        power;
     const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 12);
     return {step, decimals};
 }
 
-// Ticks at round numbers for the axis's range, labelled with the decimals
-// that tell them apart.
-void SetTicks(QValueAxis* axis) {
-    const auto [step, decimals] = TickStep(axis->max() - axis->min());
-    axis->setTickInterval(step);
+// Round ticks as many as fit along pixels of the axis without their labels
+// touching, so that Qt Charts never cuts a label short: across, each label
+// as wide as the widest at its decimals; up the side, a line of text each.
+void SetTicks(QValueAxis* axis, double pixels, bool across) {
+    const QFontMetricsF metrics(axis->labelsFont());
+    const double span = axis->max() - axis->min();
+    int most = 8;
+    std::pair<double, int> tick = TickStep(span, most);
+    for (int tries = 0; tries < 6; ++tries) {
+        tick = TickStep(span, most);
+        double room = metrics.height() * 1.6;
+        if (across) {
+            const auto width = [&](double v) {
+                return metrics.horizontalAdvance(QString::number(v, 'f', tick.second));
+            };
+            room = std::max(width(axis->min()), width(axis->max())) + metrics.height();
+        }
+        const int fit = std::max(1, static_cast<int>(pixels / room) - 1);
+        if (span / tick.first <= fit + 1e-9 || most == 1) break;
+        most = std::min(most - 1, fit);
+    }
+    axis->setTickInterval(tick.first);
     axis->setTickAnchor(0);
     axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f"));
+    axis->setLabelFormat(QStringLiteral("%.") + QString::number(tick.second) + QStringLiteral("f"));
 }
 
 // The axis lays its ticks out for a new range at once, at the interval it has
@@ -64,13 +89,14 @@ void SetRange(QValueAxis* axis, double low, double high) {
         axis->setTickInterval(TickStep(high - low).first);
     }
     axis->setRange(low, high);
-    SetTicks(axis);
 }
 
 // The finite values' range, widened by a little, and to at least ten steps
-// of the readout's last decimal, so that differences the table does not show
-// are not blown up to fill the plot; 0 to 1 when no value is finite.
-std::pair<double, double> ValueRange(std::span<const double> values, int decimals) {
+// of the readout's last decimal and leastSpan, so that differences the table
+// does not show are not blown up to fill the plot; 0 to 1 when no value is
+// finite.
+std::pair<double, double> ValueRange(std::span<const double> values, int decimals,
+                                     double leastSpan = 0) {
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
     for (const double v : values) {
@@ -80,7 +106,7 @@ std::pair<double, double> ValueRange(std::span<const double> values, int decimal
     }
     if (low > high) return {0, 1};
     const double margin = (high - low) * 0.05;
-    const double least = 10 * std::pow(10.0, -decimals);
+    const double least = std::max(10 * std::pow(10.0, -decimals), leastSpan);
     const double widen = std::max(0.0, least - (high - low) - 2 * margin) / 2;
     return {low - margin - widen, high + margin + widen};
 }
@@ -206,7 +232,7 @@ struct SweepPlot::Impl {
         chart->addAxis(linearAxis, Qt::AlignBottom);
 
         view = new View(chart, *this);
-        view->setMinimumSize(240, 180);
+        view->setMinimumSize(260, 180);
         view->setAccessibleName(SweepPlot::tr("%1 plot").arg(title));
         view->setToolTip(
             SweepPlot::tr("Drag to zoom, right-click to zoom out, double-click to see the whole "
@@ -225,16 +251,20 @@ struct SweepPlot::Impl {
         layout->addWidget(view, 1);
         layout->addWidget(readout);
         plot.setFocusProxy(view);
+        ApplyPalette();
 
         redrawTimer.setSingleShot(true);
         redrawTimer.setInterval(0);
         QObject::connect(&redrawTimer, &QTimer::timeout, [this] { Redraw(); });
         QObject::connect(linearAxis, &QValueAxis::rangeChanged, [this] {
-            SetTicks(linearAxis);
+            UpdateTicks();
             redrawTimer.start();
         });
         QObject::connect(logAxis, &QLogValueAxis::rangeChanged, [this] { redrawTimer.start(); });
-        QObject::connect(chart, &QChart::plotAreaChanged, [this] { redrawTimer.start(); });
+        QObject::connect(chart, &QChart::plotAreaChanged, [this] {
+            UpdateTicks();
+            redrawTimer.start();
+        });
     }
 
     // The view and its chart go first, while what their signals reach is
@@ -243,6 +273,44 @@ struct SweepPlot::Impl {
         QAbstractAxis* spare = logarithmic ? static_cast<QAbstractAxis*>(linearAxis) : logAxis;
         delete view;
         delete spare;
+    }
+
+    // The chart, its axes, labels and curves in the colours of the palette.
+    void ApplyPalette() {
+        const QPalette& colours = plot.palette();
+        const QColor text = colours.color(QPalette::Text);
+        QColor line = text;
+        line.setAlphaF(0.5);
+        QColor grid = text;
+        grid.setAlphaF(0.15);
+        QColor minor = text;
+        minor.setAlphaF(0.07);
+        chart->setBackgroundBrush(colours.color(QPalette::Base));
+        chart->setBackgroundPen(Qt::NoPen);
+        chart->setTitleBrush(text);
+        chart->legend()->setLabelColor(text);
+        std::vector<QAbstractAxis*> axes = {linearAxis, logAxis};
+        for (const Drawn& d : curves) axes.push_back(d.axis);
+        for (QAbstractAxis* axis : axes) {
+            axis->setLabelsBrush(text);
+            axis->setLinePenColor(line);
+            axis->setGridLineColor(grid);
+            axis->setMinorGridLineColor(minor);
+            axis->setTitleBrush(text);
+        }
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            const QColor colour = SweepPlot::traceColour(static_cast<int>(i), colours);
+            curves[i].axis->setTitleBrush(colour);
+            curves[i].line->setPen(QPen(colour, 1.5));
+            curves[i].cursor->setBorderColor(text);
+        }
+    }
+
+    // The ticks of every axis for its range and the plot area's size.
+    void UpdateTicks() {
+        const QRectF area = chart->plotArea();
+        if (!logarithmic) SetTicks(linearAxis, area.width(), true);
+        for (Drawn& d : curves) SetTicks(d.axis, area.height(), false);
     }
 
     QAbstractAxis* FrequencyAxis() const {
@@ -294,11 +362,9 @@ struct SweepPlot::Impl {
             d.curve = std::move(newCurves[i]);
             d.axis = new QValueAxis;
             d.axis->setTitleText(Title(d.curve));
-            d.axis->setTitleBrush(kCurveColours[i]);
             chart->addAxis(d.axis, i == 0 ? Qt::AlignLeft : Qt::AlignRight);
             d.line = new QLineSeries;
             d.line->setName(d.curve.name);
-            d.line->setPen(QPen(kCurveColours[i], 1.5));
             d.marks = new QScatterSeries;
             d.marks->setName(d.curve.markedName);
             d.marks->setColor(kMarkColour);
@@ -315,8 +381,7 @@ struct SweepPlot::Impl {
                 series->attachAxis(FrequencyAxis());
                 series->attachAxis(d.axis);
             }
-            QObject::connect(d.axis, &QValueAxis::rangeChanged,
-                             [axis = d.axis] { SetTicks(axis); });
+            QObject::connect(d.axis, &QValueAxis::rangeChanged, [this] { UpdateTicks(); });
             anyMarks = anyMarks || std::find(d.curve.marked.begin(), d.curve.marked.end(), 1) !=
                                        d.curve.marked.end();
             curves.push_back(std::move(d));
@@ -335,6 +400,7 @@ struct SweepPlot::Impl {
         }
         cursorIndex = frequencies.empty() ? 0 : frequencies.size() / 2;
         AddReferenceLines();
+        ApplyPalette();
         ResetZoom();
         readout->clear();
         Redraw();
@@ -387,17 +453,17 @@ struct SweepPlot::Impl {
         // The curves' axes take in the references' values too.
         for (std::size_t i = 0; i < curves.size(); ++i) {
             Drawn& d = curves[i];
-            auto [low, high] = ValueRange(d.curve.values, d.curve.decimals);
+            auto [low, high] = ValueRange(d.curve.values, d.curve.decimals, d.curve.leastSpan);
             for (const DrawnReference& r : references) {
                 if (i >= r.reference.values.size()) continue;
-                const auto [refLow, refHigh] = ValueRange(r.reference.values[i], d.curve.decimals);
+                const auto [refLow, refHigh] =
+                    ValueRange(r.reference.values[i], d.curve.decimals, d.curve.leastSpan);
                 low = std::min(low, refLow);
                 high = std::max(high, refHigh);
             }
             SetRange(d.axis, low, high);
             d.axis->applyNiceNumbers();
             d.fullRange = {d.axis->min(), d.axis->max()};
-            SetTicks(d.axis);
         }
     }
 
@@ -457,6 +523,7 @@ struct SweepPlot::Impl {
             SetFrequencyRange(frequencies.front() - 1, frequencies.front() + 1);
         }
         for (Drawn& d : curves) SetRange(d.axis, d.fullRange.first, d.fullRange.second);
+        UpdateTicks();
     }
 
     std::size_t Columns() const {
@@ -662,6 +729,17 @@ void SweepPlot::setMarkers(const SweepMarkers* markers) {
     m->view->viewport()->update();
 }
 
+QColor SweepPlot::traceColour(int index, const QPalette& palette) {
+    const bool dark = palette.color(QPalette::Base).lightness() < 128;
+    const auto& colours = dark ? kDarkColours : kLightColours;
+    return colours[static_cast<std::size_t>(index) % std::size(colours)];
+}
+
+void SweepPlot::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) m->ApplyPalette();
+    QWidget::changeEvent(event);
+}
+
 void SweepPlot::setReferences(std::vector<Reference> references) {
     m->SetReferences(std::move(references));
 }
@@ -711,6 +789,11 @@ std::vector<int> SweepPlot::markersShown() const {
         if (m->Shown(marker.point)) shown.push_back(marker.number);
     }
     return shown;
+}
+
+std::pair<double, double> SweepPlot::valueRange(std::size_t curve) const {
+    const QValueAxis* axis = m->curves.at(curve).axis;
+    return {axis->min(), axis->max()};
 }
 
 QString SweepPlot::readoutText() const { return m->readout->text(); }

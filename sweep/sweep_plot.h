@@ -18,6 +18,7 @@
 // plotting module is a change of its source alone.
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
@@ -44,6 +45,7 @@ public:
         std::span<const double> values{};        // one per frequency
         std::span<const std::uint8_t> marked{};  // empty, or 1 for each point to mark
         QString markedName{};                    // the marks' name in the legend and the readout
+        double leastSpan = 0;                    // the least span of its axis
     };
 
     // A trace kept to compare with: values per curve at its own frequencies,
@@ -97,10 +99,15 @@ public:
     const std::vector<std::size_t>& drawnReferencePoints(std::size_t reference,
                                                          std::size_t curve) const;
     std::vector<int> markersShown() const;
+    // The range of curve's axis.
+    std::pair<double, double> valueRange(std::size_t curve) const;
     QString readoutText() const;
 
     // Where in the widget the point of curve at frequency index is drawn.
     QPoint pointPosition(std::size_t index, std::size_t curve = 0) const;
+
+    // The colour of the index-th trace drawn on the palette's ground.
+    static QColor traceColour(int index, const QPalette& palette);
 
 signals:
     // A marker is asked for at the point of this index (a click or Enter).
@@ -108,6 +115,9 @@ signals:
     // The selected marker is to move by steps points.
     void markerStepAsked(int steps);
     void markerRemovalAsked();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Impl;

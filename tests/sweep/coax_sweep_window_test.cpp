@@ -29,11 +29,13 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSettings>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QThreadPool>
@@ -897,7 +899,9 @@ TEST_F(CoaxSweepWindowTest, TheSmithChartShowsBothMeasurementsAndASwappedPairIsN
 
     // The point under the pointer is read out: its frequency, reflection and impedance.
     const QPointF at = quil::ChartPosition(results->openReflection[0], area);
-    QTest::mouseMove(smith, at.toPoint());
+    QMouseEvent move(QEvent::MouseMove, at, smith->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(smith, &move);
     const QString readout = smith->readoutText();
     EXPECT_TRUE(readout.startsWith("Open circuit at 0.010000 MHz")) << readout.toStdString();
     EXPECT_TRUE(readout.contains("\u0393 = ")) << readout.toStdString();
@@ -992,4 +996,62 @@ TEST_F(CoaxSweepWindowTest, ResultsNoLongerMatchingTheInputsAreMarkedAndExported
     EXPECT_TRUE(
         Label("Summary")->text().startsWith("example-short.s1p and example-open.s1p, 110 feet:"));
     for (const quil::SweepPlot* plot : Plots()) EXPECT_FALSE(plot->isDimmed());
+}
+
+// At QT_SCALE_FACTOR=2 a 1280x800 screen is 640x400 in the window's units,
+// a title bar of them taken; at 1.5, 1024x768 is 682x512.
+TEST_F(CoaxSweepWindowTest, TheWindowFitsASmallScreenAndOpensWhollyOnIt) {
+    const QSize least = m_window->minimumSizeHint().expandedTo(m_window->minimumSize());
+    EXPECT_LE(least.width(), 640);
+    EXPECT_LE(least.height(), 400 - 40);
+
+    Compute(m_example, "100");
+    m_window->resize(least);
+    QCoreApplication::processEvents();
+    for (const char* name : {"Compute", "Export CSV...", "Copy", "Close"}) {
+        QPushButton* button = Button(name);
+        const QRect at(button->mapTo(m_window.get(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(m_window->rect().contains(at)) << name;
+        EXPECT_TRUE(button->isVisible()) << name;
+    }
+    for (QPushButton* browse : m_window->findChildren<QPushButton*>()) {
+        if (browse->accessibleName() != "Browse...") continue;
+        const QRect at(browse->mapTo(m_window.get(), QPoint(0, 0)), browse->size());
+        EXPECT_TRUE(m_window->rect().contains(at));
+    }
+
+    // A new window, on the screen with room above it for the title bar.
+    Open();
+    const QRect available = m_window->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(m_window->geometry())) << m_window->geometry().y();
+    EXPECT_GE(m_window->geometry().top(),
+              available.top() + m_window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+}
+
+TEST_F(CoaxSweepWindowTest, TheVelocityFactorsAxisSpansAtLeastTwoHundredths) {
+    Compute(m_example, "100");
+    const auto [low, high] = Plots()[1]->valueRange(0);
+    EXPECT_GE(high - low, 0.02);
+    const double factor = m_window->results()->result.summary.velocityFactor;
+    EXPECT_LT(low, factor);
+    EXPECT_GT(high, factor);
+}
+
+TEST_F(CoaxSweepWindowTest, ThePlotsAndTheSmithChartFollowTheApplicationsPalette) {
+    Compute(m_example, "100");
+    for (const QColor ground : {QColor(30, 30, 30), QColor(250, 250, 250)}) {
+        QPalette palette = m_window->palette();
+        palette.setColor(QPalette::Base, ground);
+        palette.setColor(QPalette::Window, ground.darker(110));
+        palette.setColor(QPalette::Text, ground.lightness() < 128 ? Qt::white : Qt::black);
+        m_window->setPalette(palette);
+        QCoreApplication::processEvents();
+        for (QWidget* widget :
+             {static_cast<QWidget*>(Plots()[0]),
+              static_cast<QWidget*>(Named<quil::SmithChart>(m_window.get(), "Smith chart"))}) {
+            const QImage image = widget->grab().toImage();
+            EXPECT_EQ(image.pixelColor(3, image.height() / 2).rgb(), ground.rgb())
+                << widget->accessibleName().toStdString();
+        }
+    }
 }
