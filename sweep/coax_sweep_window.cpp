@@ -144,6 +144,13 @@ bool LooksSwapped(const CoaxSweepData& d) {
     return std::abs(shorted) < 45 && std::abs(open) > 135;
 }
 
+// A label's text, given as its accessible description too: a screen reader
+// reads a label by its name ("Summary") and its description, not its text.
+void Say(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setAccessibleDescription(text);
+}
+
 QPushButton* Button(const QString& text, const QString& accessibleName, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setAccessibleName(accessibleName);
@@ -259,7 +266,7 @@ QWidget* CoaxSweepWindow::buildResults() {
     m_summary->setAccessibleName(tr("Summary"));
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_summary->setText(tr("Choose the two files, type the length and press Compute."));
+    Say(m_summary, tr("Choose the two files, type the length and press Compute."));
     m_warning = new QLabel(this);
     m_warning->setAccessibleName(tr("Warning"));
     m_warning->setWordWrap(true);
@@ -556,13 +563,13 @@ void CoaxSweepWindow::showResults(std::shared_ptr<const CoaxSweepData> data) {
                         m_unit->itemText(m_unit->findData(from.unit)));
     m_resultsText = SummaryText(d.result);
     m_stale = false;
-    m_warning->setText(WarningText(d.result));
+    Say(m_warning, WarningText(d.result));
     m_warning->setVisible(!m_warning->text().isEmpty());
-    m_notes->setText(LooksSwapped(d)
-                         ? tr("At the lowest frequencies the short-circuit file looks like an "
-                              "open circuit and the open-circuit file like a short circuit: are "
-                              "the two files swapped?")
-                         : QString());
+    Say(m_notes, LooksSwapped(d)
+                     ? tr("At the lowest frequencies the short-circuit file looks like an "
+                          "open circuit and the open-circuit file like a short circuit: are "
+                          "the two files swapped?")
+                     : QString());
     m_notes->setVisible(!m_notes->text().isEmpty());
 
     // The markers stay at the points nearest their frequencies.
@@ -619,7 +626,7 @@ QString CoaxSweepWindow::summaryLine() const {
 void CoaxSweepWindow::updateStale() {
     if (!results()) return;
     const bool stale = m_stale || inputs() != m_shownInputs;
-    m_summary->setText(
+    Say(m_summary,
         stale ? tr("Not the results of the inputs shown (press Compute): %1").arg(summaryLine())
               : summaryLine());
     for (SweepPlot* plot : m_plots) plot->setDimmed(stale);
@@ -747,10 +754,10 @@ void CoaxSweepWindow::removeReference() {
 void CoaxSweepWindow::showReferenceSummary() {
     const int row = m_referenceList->currentRow();
     const bool any = row >= 0 && row < static_cast<int>(m_references.size());
-    m_referenceSummary->setText(any ? tr("Reference %1:   %2")
-                                          .arg(m_references[static_cast<std::size_t>(row)].name,
-                                               m_references[static_cast<std::size_t>(row)].summary)
-                                    : QString());
+    Say(m_referenceSummary, any ? tr("Reference %1:   %2")
+                                      .arg(m_references[static_cast<std::size_t>(row)].name,
+                                           m_references[static_cast<std::size_t>(row)].summary)
+                                : QString());
     m_referenceSummary->setVisible(any);
 }
 
