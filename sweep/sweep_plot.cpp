@@ -60,7 +60,7 @@ std::pair<double, int> TickStep(double span, int most = 5) {
 void SetTicks(QValueAxis* axis, double pixels, bool across) {
     const QFontMetricsF metrics(axis->labelsFont());
     const double span = axis->max() - axis->min();
-    int most = 8;
+    int most = 5;
     std::pair<double, int> tick = TickStep(span, most);
     for (int tries = 0; tries < 6; ++tries) {
         tick = TickStep(span, most);
@@ -84,10 +84,13 @@ void SetTicks(QValueAxis* axis, double pixels, bool across) {
 // The axis lays its ticks out for a new range at once, at the interval it has
 // then: going from a narrow range to a wide one, that could be hundreds of
 // thousands of labels, so the interval for the new range comes first.
+// The labels' decimals are set with it, for at most five intervals, so that
+// the chart's layout makes room for labels at least as wide as those that
+// SetTicks, never finer, chooses later.
 void SetRange(QValueAxis* axis, double low, double high) {
-    if (axis->tickType() == QValueAxis::TicksDynamic) {
-        axis->setTickInterval(TickStep(high - low).first);
-    }
+    const auto [step, decimals] = TickStep(high - low);
+    if (axis->tickType() == QValueAxis::TicksDynamic) axis->setTickInterval(step);
+    axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f"));
     axis->setRange(low, high);
 }
 
@@ -292,6 +295,8 @@ struct SweepPlot::Impl {
         std::vector<QAbstractAxis*> axes = {linearAxis, logAxis};
         for (const Drawn& d : curves) axes.push_back(d.axis);
         for (QAbstractAxis* axis : axes) {
+            // Never "50..." for a label: the ticks are as few as their labels fit.
+            axis->setTruncateLabels(false);
             axis->setLabelsBrush(text);
             axis->setLinePenColor(line);
             axis->setGridLineColor(grid);
