@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     }
 
     const Run first = ComputeAndDraw(window, compute);
-    if (!window.Results() || window.Results()->result.points.size() != points) {
+    if (!window.results() || window.results()->result.points.size() != points) {
         std::fprintf(stderr, "sweep_window: the window shows no results\n");
         return 1;
     }

@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "sweep/smith_mapping.h"
 #include "touchstone/infinite_points.h"
 
 namespace quil {
@@ -13,7 +14,18 @@ namespace {
 // and the curves take the rest.
 constexpr double kPerFile = 0.45;
 
-std::shared_ptr<const CoaxSweepData> MakeData(CoaxSweepResult result) {
+// The reflection of each impedance against the sweep's resistance.
+std::vector<std::complex<double>> Reflections(const OnePortSweep& sweep) {
+    std::vector<std::complex<double>> reflections;
+    reflections.reserve(sweep.impedance.size());
+    for (const Impedance z : sweep.impedance) {
+        reflections.push_back(ReflectionOf(z, sweep.referenceOhms));
+    }
+    return reflections;
+}
+
+std::shared_ptr<const CoaxSweepData> MakeData(CoaxSweepResult result, const OnePortSweep& shorted,
+                                              const OnePortSweep& open) {
     auto data = std::make_shared<CoaxSweepData>();
     const std::size_t count = result.points.size();
     data->frequencyMhz.reserve(count);
@@ -30,6 +42,10 @@ std::shared_ptr<const CoaxSweepData> MakeData(CoaxSweepResult result) {
         data->lossDb.push_back(p.lossDb);
         data->flagged.push_back(p.velocityFactorInvalid ? 1 : 0);
     }
+    data->shortReflection = Reflections(shorted);
+    data->openReflection = Reflections(open);
+    data->shortReferenceOhms = shorted.referenceOhms;
+    data->openReferenceOhms = open.referenceOhms;
     data->result = std::move(result);
     return data;
 }
@@ -60,7 +76,7 @@ CoaxSweepOutcome Run(const CoaxSweepRequest& request, const TouchstoneProgress& 
         outcome.error = std::move(result.error);
         return outcome;
     }
-    outcome.data = MakeData(std::move(result));
+    outcome.data = MakeData(std::move(result), shorted.sweep, open.sweep);
     if (progress && !progress(1)) {
         return CoaxSweepOutcome{{}, {}, true};
     }

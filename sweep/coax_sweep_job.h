@@ -5,6 +5,7 @@
 // across them, and the curves the plots draw worked out, telling its progress
 // and stopping when told.
 
+#include <complex>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,11 @@ struct CoaxSweepData {
     std::vector<double> velocityFactor;
     std::vector<double> lossDb;
     std::vector<std::uint8_t> flagged;  // 1 where the velocity factor is above 1
+    // The two measurements as read, each against its file's resistance.
+    std::vector<std::complex<double>> shortReflection;
+    std::vector<std::complex<double>> openReflection;
+    double shortReferenceOhms = 50;
+    double openReferenceOhms = 50;
 };
 
 // The data, or why there is none: a refusal's message, or that the work was

@@ -7,6 +7,7 @@
 
 #include "calc/coax_sweep_rows.h"
 #include "calc/number_text.h"
+#include "sweep/sweep_markers.h"
 
 namespace quil {
 namespace {
@@ -17,17 +18,17 @@ struct ColumnInfo {
 };
 
 constexpr ColumnInfo kColumnInfo[CoaxSweepTableModel::kColumns] = {
-    {"Frequency (MHz)", 6},
-    {"Zo real (\u03a9)", 2},
-    {"Zo imaginary (\u03a9)", 2},
-    {"|Zo| (\u03a9)", 2},
-    {"Zo angle (\u00b0)", 2},
-    {"Velocity factor", 4},
-    {"Loss (dB)", 3},
-    {"Half turns", -1},
-    {"Loss (dB/100 ft)", 3},
-    {"Loss (dB/100 m)", 3},
-    {"Zo uncertainty (\u03a9)", 3},
+    {QT_TRANSLATE_NOOP("quil::CoaxSweepTableModel", "Frequency (MHz)"), 6},
+    {QT_TRANSLATE_NOOP("quil::CoaxSweepTableModel", "Zo real (\u03a9)"), 2},
+    {QT_TRANSLATE_NOOP("quil::CoaxSweepTableModel", "Zo imaginary (\u03a9)"), 2},
+    {QT_TRANSLATE_NOOP("quil::CoaxSweepTableModel", "|Zo| (\u03a9)"), 2},
+    {QT_TRANSLATE_NOOP("quil::CoaxSweepTableModel", "Zo angle (\u00b0)"), 2},
+    {QT_TRANSLATE_NOOP("quil::CoaxSweepTableModel", "Velocity factor"), 4},
+    {QT_TRANSLATE_NOOP("quil::CoaxSweepTableModel", "Loss (dB)"), 3},
+    {QT_TRANSLATE_NOOP("quil::CoaxSweepTableModel", "Half turns"), -1},
+    {QT_TRANSLATE_NOOP("quil::CoaxSweepTableModel", "Loss (dB/100 ft)"), 3},
+    {QT_TRANSLATE_NOOP("quil::CoaxSweepTableModel", "Loss (dB/100 m)"), 3},
+    {QT_TRANSLATE_NOOP("quil::CoaxSweepTableModel", "Zo uncertainty (\u03a9)"), 3},
 };
 
 // With that many decimals, or in the shortest form when that is too long;
@@ -67,7 +68,7 @@ double Value(const CoaxSweepPoint& p, int column) {
 
 CoaxSweepTableModel::CoaxSweepTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void CoaxSweepTableModel::SetData(std::shared_ptr<const CoaxSweepData> data) {
+void CoaxSweepTableModel::setSweep(std::shared_ptr<const CoaxSweepData> data) {
     beginResetModel();
     m_data = std::move(data);
     endResetModel();
@@ -82,7 +83,7 @@ int CoaxSweepTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kColumns;
 }
 
-QString CoaxSweepTableModel::CellText(const CoaxSweepPoint& point, int column) const {
+QString CoaxSweepTableModel::cellText(const CoaxSweepPoint& point, int column) const {
     if (column == kHalfTurns) return QString::number(point.halfTurns);
     QString text = Fixed(Value(point, column), kColumnInfo[column].decimals);
     if (column == kVelocityFactor && point.velocityFactorInvalid) text += kAboveOneMark;
@@ -95,7 +96,11 @@ QVariant CoaxSweepTableModel::data(const QModelIndex& index, int role) const {
     const bool flagged = index.column() == kVelocityFactor && point.velocityFactorInvalid;
     switch (role) {
         case Qt::DisplayRole:
-            return CellText(point, index.column());
+            return cellText(point, index.column());
+        case kFullTextRole:
+            return index.column() == kHalfTurns
+                       ? QString::number(point.halfTurns)
+                       : QString::fromStdString(FormatShortestNumber(Value(point, index.column())));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::BackgroundRole:
@@ -103,9 +108,9 @@ QVariant CoaxSweepTableModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
             return flagged ? QVariant(QBrush(QColor(150, 0, 0))) : QVariant();
         case Qt::ToolTipRole:
-            return flagged ? QVariant(QStringLiteral(
-                                 "A velocity factor above 1 is impossible: check the length"))
-                           : QVariant();
+            return flagged
+                       ? QVariant(tr("A velocity factor above 1 is impossible: check the length"))
+                       : QVariant();
         default:
             return {};
     }
@@ -114,15 +119,15 @@ QVariant CoaxSweepTableModel::data(const QModelIndex& index, int role) const {
 QVariant CoaxSweepTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < kColumns) {
-        return QString::fromUtf8(kColumnInfo[section].title);
+        return tr(kColumnInfo[section].title);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-QString CoaxSweepTableModel::TabSeparated(std::span<const int> rows) const {
+QString CoaxSweepTableModel::tabSeparated(std::span<const int> rows) const {
     std::string text;
     for (int column = 0; column < kColumns; ++column) {
-        text += kColumnInfo[column].title;
+        text += tr(kColumnInfo[column].title).toStdString();
         text += column + 1 < kColumns ? '\t' : '\n';
     }
     if (m_data) {

@@ -37,13 +37,13 @@ public:
     explicit CoaxSweepTableModel(QObject* parent = nullptr);
 
     // Shows data's points; null shows none.
-    void SetData(std::shared_ptr<const CoaxSweepData> data);
-    const std::shared_ptr<const CoaxSweepData>& Data() const { return m_data; }
+    void setSweep(std::shared_ptr<const CoaxSweepData> data);
+    const std::shared_ptr<const CoaxSweepData>& sweep() const { return m_data; }
 
     // The column titles and the given rows (all when rows is empty), one line
     // each, the cells separated by tabs; every number is the shortest text
     // that reads back as its double, as in the CSV, so that nothing is lost.
-    QString TabSeparated(std::span<const int> rows) const;
+    QString tabSeparated(std::span<const int> rows) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -55,7 +55,7 @@ public:
     static constexpr const char* kAboveOneMark = " > 1";
 
 private:
-    QString CellText(const CoaxSweepPoint& point, int column) const;
+    QString cellText(const CoaxSweepPoint& point, int column) const;
 
     std::shared_ptr<const CoaxSweepData> m_data;
 };

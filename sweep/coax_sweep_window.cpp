@@ -2,36 +2,37 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
-#include <QProgressBar>
-#include <QPromise>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
-#include <QSvgGenerator>
-#include <QTableView>
+#include <QStyle>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,21 +42,26 @@
 #include "calc/number_text.h"
 #include "sweep/coax_sweep_table_model.h"
 #include "sweep/path_edit.h"
+#include "sweep/smith_chart.h"
+#include "sweep/sweep_markers.h"
 #include "sweep/sweep_plot.h"
+#include "sweep/sweep_table_view.h"
 
 namespace quil {
 namespace {
 
-const QString kTitle = QStringLiteral("Coax Sweep - Quil");
-const QString kTouchstoneFilter =
-    QStringLiteral("Touchstone one-port (*.s1p *.S1P);;All files (*)");
 const QString kUnitKey = QStringLiteral("CoaxSweep/LengthUnit");
 const QString kFolderKey = QStringLiteral("CoaxSweep/Folder");
+// The least span of the velocity factor's axis.
+constexpr double kLeastFactorSpan = 0.02;
+const QString kLogarithmicKey = QStringLiteral("CoaxSweep/LogarithmicFrequency");
+// The units as kept in the settings; the box shows them translated.
 const QString kFeet = QStringLiteral("feet");
 const QString kMetres = QStringLiteral("metres");
-constexpr int kProgressSteps = 1000;
-// The CSV is written in pieces of about this many bytes.
-constexpr std::size_t kWriteBlock = std::size_t{1} << 16;
+
+QString Tr(const char* text) { return QCoreApplication::translate("quil::CoaxSweepWindow", text); }
+
+QString Title() { return Tr("Coax Sweep - Quil"); }
 
 QString Fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
@@ -69,17 +75,15 @@ QString SummaryText(const CoaxSweepResult& r) {
     const CableModel& m = r.model;
     const QString zo =
         m.Fitted()
-            ? QStringLiteral(
-                  "Zo at %1: %2 \u03a9 /_ %3\u00b0, at high frequency %4 \u03a9 /_ %5\u00b0.")
+            ? Tr("Zo at %1: %2 \u03a9 /_ %3\u00b0, at high frequency %4 \u03a9 /_ %5\u00b0.")
                   .arg(Megahertz(m.middleFrequencyHz), Fixed(std::abs(m.zoMiddle), 2),
                        Fixed(AngleDegrees(m.zoMiddle), 2), Fixed(std::abs(m.zoHighFrequency), 2),
                        Fixed(AngleDegrees(m.zoHighFrequency), 2))
             : QString::fromStdString(quil::Sentence(m.note));
     const CoaxSweepPoint& first = r.points.front();
     const CoaxSweepPoint& last = r.points.back();
-    return QStringLiteral(
-               "%1 points from %2 to %3.   Velocity factor from the slope: %4.   %5   "
-               "Loss: %6 dB at %2, %7 dB at %3.")
+    return Tr("%1 points from %2 to %3.   Velocity factor from the slope: %4.   %5   "
+              "Loss: %6 dB at %2, %7 dB at %3.")
         .arg(r.points.size())
         .arg(Megahertz(s.firstFrequencyHz), Megahertz(s.lastFrequencyHz),
              Fixed(s.velocityFactor, 4), zo, Fixed(first.lossDb, 3), Fixed(last.lossDb, 3));
@@ -90,13 +94,57 @@ QString WarningText(const CoaxSweepResult& r) {
     if (flagged == 0) return {};
     const auto first = std::find_if(r.points.begin(), r.points.end(),
                                     [](const auto& p) { return p.velocityFactorInvalid; });
-    return QStringLiteral(
-               "%1 of %2 points %3 a velocity factor above 1, which is impossible (the first "
-               "at %4): check the length.")
-        .arg(flagged)
-        .arg(r.points.size())
-        .arg(flagged == 1 ? QStringLiteral("has") : QStringLiteral("have"),
-             Megahertz(first->frequencyHz));
+    const QString text =
+        flagged == 1 ? Tr("%1 of %2 points has a velocity factor above 1, which is impossible "
+                          "(the first at %3): check the length.")
+                     : Tr("%1 of %2 points have a velocity factor above 1, which is impossible "
+                          "(the first at %3): check the length.");
+    return text.arg(flagged).arg(r.points.size()).arg(Megahertz(first->frequencyHz));
+}
+
+// The phase of a measurement's reflection at zero frequency, in degrees
+// within a half turn of 0: the line through its phase at the lowest
+// frequencies, followed from point to point as the characterisation follows
+// the electrical length. A cable's short is near 180 there, its open near 0.
+double PhaseAtZeroDegrees(std::span<const std::complex<double>> reflection,
+                          std::span<const double> mhz) {
+    constexpr std::size_t kLowest = 64;
+    const std::size_t count = std::min({kLowest, reflection.size(), mhz.size()});
+    std::vector<double> phase;
+    for (std::size_t i = 0; i < count; ++i) {
+        double p = std::arg(reflection[i]) * kDegreesPerRadian;
+        if (!phase.empty()) p += 360 * std::round((phase.back() - p) / 360);
+        phase.push_back(p);
+    }
+    double intercept = phase.empty() ? 0 : phase.front();
+    if (count >= 2) {
+        double sf = 0, sp = 0, sff = 0, sfp = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            sf += mhz[i];
+            sp += phase[i];
+            sff += mhz[i] * mhz[i];
+            sfp += mhz[i] * phase[i];
+        }
+        const double n = static_cast<double>(count);
+        const double slope = (n * sfp - sf * sp) / (n * sff - sf * sf);
+        if (std::isfinite(slope)) intercept = (sp - slope * sf) / n;
+    }
+    return intercept - 360 * std::round(intercept / 360);
+}
+
+// Whether the pair looks swapped: the short-circuit file reflecting as an
+// open circuit at zero frequency and the open-circuit file as a short.
+bool LooksSwapped(const CoaxSweepData& d) {
+    const double shorted = PhaseAtZeroDegrees(d.shortReflection, d.frequencyMhz);
+    const double open = PhaseAtZeroDegrees(d.openReflection, d.frequencyMhz);
+    return std::abs(shorted) < 45 && std::abs(open) > 135;
+}
+
+// A label's text, given as its accessible description too: a screen reader
+// reads a label by its name ("Summary") and its description, not its text.
+void Say(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setAccessibleDescription(text);
 }
 
 QPushButton* Button(const QString& text, const QString& accessibleName, QWidget* parent) {
@@ -109,48 +157,86 @@ QPushButton* Button(const QString& text, const QString& accessibleName, QWidget*
 }  // namespace
 
 CoaxSweepWindow::CoaxSweepWindow(QWidget* parent, QThreadPool* pool)
-    : QDialog(parent), m_pool(pool ? pool : &m_ownPool) {
-    m_ownPool.setMaxThreadCount(1);
-    setWindowTitle(kTitle);
+    : QDialog(parent), m_folder(kFolderKey) {
+    setWindowTitle(Title());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
 
-    // The inputs.
+    QGridLayout* inputs = buildInputs();
+    m_runner = new SweepRunner(this, pool);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(inputs);
+    layout->addWidget(m_runner);
+    // The results scroll within a window of any size, so that the window
+    // fits a small screen with its inputs and buttons in sight.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(buildResults());
+    scroll->setMinimumHeight(fontMetrics().height() * 4);
+    layout->addWidget(scroll, 1);
+    layout->addLayout(buildActions());
+    connectMarkers();
+    connect(m_runner, &SweepRunner::stopped, this, [this] {
+        m_compute->setEnabled(true);
+        m_stale = results() != nullptr;
+        updateStale();
+        emit computeEnded();
+    });
+    for (QLineEdit* edit :
+         {static_cast<QLineEdit*>(m_shortPath), static_cast<QLineEdit*>(m_openPath), m_length}) {
+        connect(edit, &QLineEdit::textChanged, this, &CoaxSweepWindow::updateStale);
+    }
+    connect(m_unit, &QComboBox::currentIndexChanged, this, &CoaxSweepWindow::updateStale);
+
+    // Tab goes through the window as it reads, left to right and down.
+    QWidget* order[] = {
+        m_shortPath,     m_browseShort, m_openPath,        m_browseOpen, m_length,      m_unit,
+        m_compute,       m_plots[0],    m_plots[1],        m_plots[2],   m_markerTable, m_table,
+        m_referenceList, m_keep,        m_removeReference, m_difference, m_logarithmic, m_export,
+        m_copy,          m_savePlot,    m_resetZoom,       m_close};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    placeOnScreen();
+}
+
+CoaxSweepWindow::~CoaxSweepWindow() = default;
+
+QGridLayout* CoaxSweepWindow::buildInputs() {
     m_shortPath = new PathEdit(this);
-    m_shortPath->setAccessibleName(QStringLiteral("Short-circuit file"));
+    m_shortPath->setAccessibleName(tr("Short-circuit file"));
     m_openPath = new PathEdit(this);
-    m_openPath->setAccessibleName(QStringLiteral("Open-circuit file"));
-    auto* browseShort = Button(QStringLiteral("&Browse..."), QStringLiteral("Browse..."), this);
-    browseShort->setAccessibleDescription(QStringLiteral("Choose the short-circuit file"));
-    auto* browseOpen = Button(QStringLiteral("B&rowse..."), QStringLiteral("Browse..."), this);
-    browseOpen->setAccessibleDescription(QStringLiteral("Choose the open-circuit file"));
+    m_openPath->setAccessibleName(tr("Open-circuit file"));
+    m_browseShort = Button(tr("&Browse..."), tr("Browse..."), this);
+    m_browseShort->setAccessibleDescription(tr("Choose the short-circuit file"));
+    m_browseOpen = Button(tr("B&rowse..."), tr("Browse..."), this);
+    m_browseOpen->setAccessibleDescription(tr("Choose the open-circuit file"));
     m_length = new QLineEdit(this);
-    m_length->setAccessibleName(QStringLiteral("Length"));
+    m_length->setAccessibleName(tr("Length"));
     m_length->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0")) * 14);
     m_unit = new QComboBox(this);
-    m_unit->addItem(kFeet);
-    m_unit->addItem(kMetres);
-    m_unit->setAccessibleName(QStringLiteral("Length unit"));
+    m_unit->addItem(tr("feet"), kFeet);
+    m_unit->addItem(tr("metres"), kMetres);
+    m_unit->setAccessibleName(tr("Length unit"));
     m_unit->setCurrentIndex(QSettings().value(kUnitKey).toString() == kMetres ? 1 : 0);
-    m_compute = new QPushButton(QStringLiteral("&Compute"), this);
-    m_compute->setAccessibleName(QStringLiteral("Compute"));
+    m_compute = new QPushButton(tr("&Compute"), this);
+    m_compute->setAccessibleName(tr("Compute"));
     m_compute->setDefault(true);
 
-    auto* shortLabel = new QLabel(QStringLiteral("&Short-circuit file:"), this);
+    auto* shortLabel = new QLabel(tr("&Short-circuit file:"), this);
     shortLabel->setBuddy(m_shortPath);
-    auto* openLabel = new QLabel(QStringLiteral("&Open-circuit file:"), this);
+    auto* openLabel = new QLabel(tr("&Open-circuit file:"), this);
     openLabel->setBuddy(m_openPath);
-    auto* lengthLabel = new QLabel(QStringLiteral("&Length:"), this);
+    auto* lengthLabel = new QLabel(tr("&Length:"), this);
     lengthLabel->setBuddy(m_length);
 
     auto* inputs = new QGridLayout;
     inputs->addWidget(shortLabel, 0, 0);
     inputs->addWidget(m_shortPath, 0, 1);
-    inputs->addWidget(browseShort, 0, 2);
+    inputs->addWidget(m_browseShort, 0, 2);
     inputs->addWidget(openLabel, 1, 0);
     inputs->addWidget(m_openPath, 1, 1);
-    inputs->addWidget(browseOpen, 1, 2);
+    inputs->addWidget(m_browseOpen, 1, 2);
     inputs->addWidget(lengthLabel, 2, 0);
     auto* lengthRow = new QHBoxLayout;
     lengthRow->addWidget(m_length);
@@ -160,35 +246,43 @@ CoaxSweepWindow::CoaxSweepWindow(QWidget* parent, QThreadPool* pool)
     inputs->addLayout(lengthRow, 2, 1, 1, 2);
     inputs->setColumnStretch(1, 1);
 
-    // The progress of a long Compute, and what the last one did.
-    m_progress = new QProgressBar(this);
-    m_progress->setRange(0, kProgressSteps);
-    m_progress->setAccessibleName(QStringLiteral("Progress"));
-    m_stop = Button(QStringLiteral("S&top"), QStringLiteral("Stop"), this);
-    m_status = new QLabel(this);
-    m_status->setAccessibleName(QStringLiteral("Status"));
-    auto* progressRow = new QHBoxLayout;
-    progressRow->addWidget(m_status, 1);
-    progressRow->addWidget(m_progress, 2);
-    progressRow->addWidget(m_stop);
-    m_progress->hide();
-    m_stop->hide();
+    connect(m_browseShort, &QPushButton::clicked, this,
+            [this] { browse(m_shortPath, tr("Short-circuit file")); });
+    connect(m_browseOpen, &QPushButton::clicked, this,
+            [this] { browse(m_openPath, tr("Open-circuit file")); });
+    connect(m_unit, &QComboBox::currentIndexChanged, this,
+            [this] { QSettings().setValue(kUnitKey, m_unit->currentData().toString()); });
+    connect(m_compute, &QPushButton::clicked, this, &CoaxSweepWindow::compute);
+    return inputs;
+}
 
-    // The results.
+// The summary, the plots and the table, in a splitter.
+QWidget* CoaxSweepWindow::buildResults() {
     m_summary = new QLabel(this);
-    m_summary->setAccessibleName(QStringLiteral("Summary"));
+    m_summary->setAccessibleName(tr("Summary"));
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_summary->setText(QStringLiteral("Choose the two files, type the length and press Compute."));
+    Say(m_summary, tr("Choose the two files, type the length and press Compute."));
     m_warning = new QLabel(this);
-    m_warning->setAccessibleName(QStringLiteral("Warning"));
+    m_warning->setAccessibleName(tr("Warning"));
     m_warning->setWordWrap(true);
     m_warning->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
     m_warning->hide();
+    m_referenceSummary = new QLabel(this);
+    m_referenceSummary->setAccessibleName(tr("Reference summary"));
+    m_referenceSummary->setWordWrap(true);
+    m_referenceSummary->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                                Qt::TextSelectableByKeyboard);
+    m_referenceSummary->hide();
+    m_notes = new QLabel(this);
+    m_notes->setAccessibleName(tr("Notes"));
+    m_notes->setWordWrap(true);
+    m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_notes->hide();
 
-    m_plots[0] = new SweepPlot(QStringLiteral("|Zo| and angle"), this);
-    m_plots[1] = new SweepPlot(QStringLiteral("Velocity factor"), this);
-    m_plots[2] = new SweepPlot(QStringLiteral("Loss"), this);
+    m_plots[0] = new SweepPlot(tr("|Zo| and angle"), this);
+    m_plots[1] = new SweepPlot(tr("Velocity factor"), this);
+    m_plots[2] = new SweepPlot(tr("Loss"), this);
     auto* plots = new QWidget(this);
     auto* plotRow = new QHBoxLayout(plots);
     plotRow->setContentsMargins(0, 0, 0, 0);
@@ -198,382 +292,590 @@ CoaxSweepWindow::CoaxSweepWindow(QWidget* parent, QThreadPool* pool)
     plotRow->addWidget(m_plots[2], 3);
 
     m_model = new CoaxSweepTableModel(this);
-    m_table = new QTableView(this);
+    m_table = new SweepTableView(this);
     m_table->setModel(m_model);
-    m_table->setAccessibleName(QStringLiteral("Points"));
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setTabKeyNavigation(false);
-    m_table->setWordWrap(false);
-    m_table->setAlternatingRowColors(true);
-    // Rows of one height and columns of fixed widths keep a table of
-    // hundreds of thousands of rows as quick as a short one.
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    const QString widest = QStringLiteral("-00000.000000");
-    for (int column = 0; column < CoaxSweepTableModel::kColumns; ++column) {
-        const QString title = m_model->headerData(column, Qt::Horizontal).toString();
-        m_table->setColumnWidth(column, std::max(fontMetrics().horizontalAdvance(title),
-                                                 fontMetrics().horizontalAdvance(widest)) +
-                                            16);
-    }
-    auto* copyKey = new QAction(m_table);
-    copyKey->setShortcut(QKeySequence::Copy);
-    copyKey->setShortcutContext(Qt::WidgetShortcut);
-    m_table->addAction(copyKey);
-    connect(copyKey, &QAction::triggered, this, &CoaxSweepWindow::Copy);
+    m_table->setAccessibleName(tr("Points"));
+    m_table->fitColumns(QStringLiteral("-00000.000000"));
+    connect(m_table, &SweepTableView::copyRequested, this, &CoaxSweepWindow::copy);
 
+    m_markers = new SweepMarkers(this);
+    m_markerModel = new SweepMarkerModel(m_markers, m_model, this);
+    m_markerTable = new SweepTableView(this);
+    m_markerTable->setModel(m_markerModel);
+    m_markerTable->setAccessibleName(tr("Markers"));
+    m_markerTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_markerTable->setAlternatingRowColors(false);
+    m_markerTable->fitColumns(QStringLiteral("-00000.000000"));
+    m_markerTable->setColumnWidth(
+        0, m_markerTable->fontMetrics().horizontalAdvance(tr("Marker")) + 16);
+    m_markerTable->verticalHeader()->hide();
+    m_markerTable->setMinimumHeight(m_markerTable->verticalHeader()->defaultSectionSize() * 2);
+    connect(m_markerTable, &SweepTableView::copyRequested, this, &CoaxSweepWindow::copyMarkers);
+    auto* removeMarker = new QAction(m_markerTable);
+    removeMarker->setShortcut(QKeySequence::Delete);
+    removeMarker->setShortcutContext(Qt::WidgetShortcut);
+    m_markerTable->addAction(removeMarker);
+    connect(removeMarker, &QAction::triggered, m_markers, &SweepMarkers::removeSelected);
+
+    auto* results = new QWidget(this);
+    auto* column = new QVBoxLayout(results);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_summary);
+    column->addWidget(m_referenceSummary);
+    column->addWidget(m_warning);
+    column->addWidget(m_notes);
+    // The marker table over the table of points, below the plots.
+    auto* tables = new QSplitter(Qt::Vertical, this);
+    tables->addWidget(m_markerTable);
+    tables->addWidget(m_table);
+    tables->setChildrenCollapsible(false);
+    const int row = m_table->verticalHeader()->defaultSectionSize();
+    tables->setSizes({row * 4, row * 10});
+    // The Smith chart of the two measurements beside the tables.
+    m_smith = new SmithChart(this);
+    auto* bottom = new QSplitter(Qt::Horizontal, this);
+    bottom->addWidget(tables);
+    bottom->addWidget(buildReferences());
+    bottom->addWidget(m_smith);
+    bottom->setStretchFactor(0, 3);
+    bottom->setStretchFactor(1, 0);
+    bottom->setStretchFactor(2, 1);
+    bottom->setChildrenCollapsible(false);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(plots);
-    splitter->addWidget(m_table);
+    splitter->addWidget(bottom);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setChildrenCollapsible(false);
+    column->addWidget(splitter, 1);
+    return results;
+}
 
-    // The actions.
-    m_export = Button(QStringLiteral("&Export CSV..."), QStringLiteral("Export CSV..."), this);
-    m_copy = Button(QStringLiteral("Co&py"), QStringLiteral("Copy"), this);
-    m_savePlot = Button(QStringLiteral("Sa&ve Plot..."), QStringLiteral("Save Plot..."), this);
-    m_resetZoom = Button(QStringLiteral("Reset &Zoom"), QStringLiteral("Reset Zoom"), this);
-    auto* close = Button(QStringLiteral("Close"), QStringLiteral("Close"), this);
+// The list of references, Keep as reference and Remove, the difference, and
+// the logarithmic frequency axis.
+QWidget* CoaxSweepWindow::buildReferences() {
+    auto* panel = new QWidget(this);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_referenceList = new QListWidget(panel);
+    m_referenceList->setAccessibleName(tr("References"));
+    auto* title = new QLabel(tr("Re&ferences:"), panel);
+    title->setBuddy(m_referenceList);
+    m_keep = Button(tr("&Keep as reference"), tr("Keep as reference"), panel);
+    m_keep->setEnabled(false);
+    m_removeReference = Button(tr("Remove"), tr("Remove"), panel);
+    m_removeReference->setEnabled(false);
+    m_difference = new QCheckBox(tr("&Difference from reference"), panel);
+    m_difference->setAccessibleName(tr("Difference from reference"));
+    m_difference->setEnabled(false);
+    column->addWidget(title);
+    column->addWidget(m_referenceList, 1);
+    column->addWidget(m_keep);
+    column->addWidget(m_removeReference);
+    column->addWidget(m_difference);
+    m_logarithmic = new QCheckBox(tr("Lo&garithmic frequency"), panel);
+    m_logarithmic->setAccessibleName(tr("Logarithmic frequency"));
+    column->addWidget(m_logarithmic);
+    connect(m_logarithmic, &QCheckBox::toggled, this, &CoaxSweepWindow::setLogarithmic);
+    m_logarithmic->setChecked(QSettings().value(kLogarithmicKey, false).toBool());
+
+    panel->setMaximumWidth(std::max(m_keep->sizeHint().width(), m_difference->sizeHint().width()) *
+                           3 / 2);
+    connect(m_keep, &QPushButton::clicked, this, &CoaxSweepWindow::keepReference);
+    connect(m_removeReference, &QPushButton::clicked, this, &CoaxSweepWindow::removeReference);
+    connect(m_difference, &QCheckBox::toggled, this, &CoaxSweepWindow::drawCurves);
+    connect(m_referenceList, &QListWidget::currentRowChanged, this, [this] {
+        showReferenceSummary();
+        if (m_difference->isChecked()) drawCurves();
+    });
+    return panel;
+}
+
+QHBoxLayout* CoaxSweepWindow::buildActions() {
+    m_export = Button(tr("&Export CSV..."), tr("Export CSV..."), this);
+    m_copy = Button(tr("Co&py"), tr("Copy"), this);
+    m_savePlot = Button(tr("Sa&ve Plot..."), tr("Save Plot..."), this);
+    m_resetZoom = Button(tr("Reset &Zoom"), tr("Reset Zoom"), this);
+    m_close = Button(tr("Close"), tr("Close"), this);
     auto* actions = new QHBoxLayout;
     for (QPushButton* button : {m_export, m_copy, m_savePlot, m_resetZoom}) {
         actions->addWidget(button);
         button->setEnabled(false);
     }
     actions->addStretch();
-    actions->addWidget(close);
+    actions->addWidget(m_close);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(inputs);
-    layout->addLayout(progressRow);
-    layout->addWidget(m_summary);
-    layout->addWidget(m_warning);
-    layout->addWidget(splitter, 1);
-    layout->addLayout(actions);
-
-    connect(browseShort, &QPushButton::clicked, this,
-            [this] { Browse(m_shortPath, QStringLiteral("Short-circuit file")); });
-    connect(browseOpen, &QPushButton::clicked, this,
-            [this] { Browse(m_openPath, QStringLiteral("Open-circuit file")); });
-    connect(m_unit, &QComboBox::currentIndexChanged, this,
-            [this] { QSettings().setValue(kUnitKey, m_unit->currentText()); });
-    connect(m_compute, &QPushButton::clicked, this, &CoaxSweepWindow::Compute);
-    connect(m_stop, &QPushButton::clicked, this, &CoaxSweepWindow::Stop);
-    connect(m_export, &QPushButton::clicked, this, &CoaxSweepWindow::ExportCsv);
-    connect(m_copy, &QPushButton::clicked, this, &CoaxSweepWindow::Copy);
-    connect(m_savePlot, &QPushButton::clicked, this, &CoaxSweepWindow::SavePlot);
+    connect(m_export, &QPushButton::clicked, this, &CoaxSweepWindow::exportCsv);
+    connect(m_copy, &QPushButton::clicked, this, &CoaxSweepWindow::copy);
+    connect(m_savePlot, &QPushButton::clicked, this, &CoaxSweepWindow::savePlot);
     connect(m_resetZoom, &QPushButton::clicked, this, [this] {
-        for (SweepPlot* plot : m_plots) plot->ResetZoom();
+        for (SweepPlot* plot : m_plots) plot->resetZoom();
     });
-    connect(close, &QPushButton::clicked, this, &CoaxSweepWindow::close);
-    connect(&m_watcher, &QFutureWatcher<CoaxSweepOutcome>::finished, this,
-            &CoaxSweepWindow::Finished);
-    connect(&m_watcher, &QFutureWatcher<CoaxSweepOutcome>::progressValueChanged, m_progress,
-            &QProgressBar::setValue);
-    m_progressDelay.setSingleShot(true);
-    m_progressDelay.setInterval(kProgressDelayMs);
-    connect(&m_progressDelay, &QTimer::timeout, this, [this] {
-        m_progress->show();
-        m_stop->show();
-    });
+    connect(m_close, &QPushButton::clicked, this, &CoaxSweepWindow::close);
+    return actions;
+}
 
-    // Tab goes through the window as it reads, left to right and down.
-    QWidget* order[] = {m_shortPath, browseShort, m_openPath,  browseOpen, m_length,
-                        m_unit,      m_compute,   m_stop,      m_table,    m_export,
-                        m_copy,      m_savePlot,  m_resetZoom, close};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-
-    QSize size(1120, 780);
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        size = size.boundedTo(screen->availableSize() * 0.95);
+void CoaxSweepWindow::connectMarkers() {
+    for (SweepPlot* plot : m_plots) {
+        plot->setMarkers(m_markers);
+        connect(plot, &SweepPlot::pointChosen, m_markers, &SweepMarkers::place);
+        connect(plot, &SweepPlot::markerStepAsked, m_markers, &SweepMarkers::move);
+        connect(plot, &SweepPlot::markerRemovalAsked, m_markers, &SweepMarkers::removeSelected);
     }
+    m_smith->setMarkers(m_markers);
+    connect(m_markers, &SweepMarkers::changed, this, &CoaxSweepWindow::followMarkers);
+    connect(m_markerTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!m_following && current.isValid()) m_markers->select(current.row());
+            });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (m_following || !current.isValid()) return;
+                const int at = m_markers->markerAt(static_cast<std::size_t>(current.row()));
+                if (at >= 0) m_markers->select(at);
+            });
+}
+
+void CoaxSweepWindow::followMarkers() {
+    const int selected = m_markers->selected();
+    if (selected < 0 || m_following) return;
+    m_following = true;
+    const auto point =
+        static_cast<int>(m_markers->markers()[static_cast<std::size_t>(selected)].point);
+    for (QTableView* table :
+         {static_cast<QTableView*>(m_markerTable), static_cast<QTableView*>(m_table)}) {
+        const QModelIndex row = table->model()->index(table == m_table ? point : selected, 0);
+        table->selectionModel()->setCurrentIndex(
+            row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        table->scrollTo(row);
+    }
+    m_following = false;
+}
+
+void CoaxSweepWindow::setLogarithmic(bool logarithmic) {
+    QSettings().setValue(kLogarithmicKey, logarithmic);
+    for (SweepPlot* plot : m_plots) plot->setLogarithmic(logarithmic);
+}
+
+// Sized to the screen and placed wholly on it, title bar included: Qt would
+// centre a window on its parent, which can put its top above the screen.
+void CoaxSweepWindow::placeOnScreen() {
+    const QScreen* screen =
+        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    QSize size(1120, 780);
+    if (!screen) {
+        resize(size);
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+    size = size.boundedTo(
+                   QSize(available.width() * 95 / 100, (available.height() - titleBar) * 95 / 100))
+               .expandedTo(minimumSizeHint());
     resize(size);
+    move(available.left() + std::max(0, (available.width() - size.width()) / 2),
+         available.top() + titleBar +
+             std::max(0, (available.height() - titleBar - size.height()) / 2));
 }
 
-// A Compute still running is told to stop, and the window's own pool waits
-// for it to; the work refers to nothing of the window's.
-CoaxSweepWindow::~CoaxSweepWindow() { m_watcher.cancel(); }
+bool CoaxSweepWindow::isComputing() const { return m_runner->isRunning(); }
 
-std::shared_ptr<const CoaxSweepData> CoaxSweepWindow::Results() const { return m_model->Data(); }
+std::shared_ptr<const CoaxSweepData> CoaxSweepWindow::results() const { return m_model->sweep(); }
 
-QString CoaxSweepWindow::Folder() const {
-    const QString folder = QSettings().value(kFolderKey).toString();
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+void CoaxSweepWindow::browse(QLineEdit* edit, const QString& title) {
+    const QString path =
+        ChooseFileToRead(this, title, tr("Touchstone one-port (*.s1p *.S1P);;All files (*)"),
+                         edit->text(), m_folder);
+    if (!path.isEmpty()) edit->setText(path);
 }
 
-void CoaxSweepWindow::RememberFolder(const QString& path) {
-    QSettings().setValue(kFolderKey, QFileInfo(path).absolutePath());
-}
-
-void CoaxSweepWindow::Browse(QLineEdit* edit, const QString& title) {
-    QFileDialog dialog(this, title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(kTouchstoneFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    const QFileInfo current(edit->text());
-    dialog.setDirectory(!edit->text().isEmpty() && current.absoluteDir().exists()
-                            ? current.absolutePath()
-                            : Folder());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().front();
-    edit->setText(path);
-    RememberFolder(path);
-}
-
-void CoaxSweepWindow::Refuse(const QString& message, QWidget* field) {
-    QMessageBox::warning(this, kTitle, message);
+void CoaxSweepWindow::refuse(const QString& message, QWidget* field) {
+    QMessageBox::warning(this, Title(), message);
     if (field) {
         field->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
     }
 }
 
-void CoaxSweepWindow::Compute() {
-    if (m_computing) return;
+void CoaxSweepWindow::compute() {
+    if (isComputing()) return;
     const struct {
         PathEdit* edit;
-        const char* name;
-    } files[] = {{m_shortPath, "short-circuit"}, {m_openPath, "open-circuit"}};
+        QString message;
+    } files[] = {
+        {m_shortPath, tr("Enter the path of the short-circuit file, or choose it with Browse...")},
+        {m_openPath, tr("Enter the path of the open-circuit file, or choose it with Browse...")}};
     for (const auto& file : files) {
         if (file.edit->text().trimmed().isEmpty()) {
-            Refuse(QStringLiteral("Enter the path of the %1 file, or choose it with Browse...")
-                       .arg(QLatin1String(file.name)),
-                   file.edit);
+            refuse(file.message, file.edit);
             return;
         }
     }
     double length = 0;
     if (!ParseNumber(m_length->text().toStdString(), length)) {
-        Refuse(QStringLiteral("The length must be a number, with a point before any decimals: "
-                              "100 or 30.48, for example."),
+        refuse(tr("The length must be a number, with a point before any decimals: "
+                  "100 or 30.48, for example."),
                m_length);
         return;
     }
     CoaxSweepRequest request;
     request.shortPath = QFile::encodeName(m_shortPath->text()).toStdString();
     request.openPath = QFile::encodeName(m_openPath->text()).toStdString();
-    request.lengthMetres = m_unit->currentText() == kFeet ? length * kMetresPerFootExact : length;
+    request.lengthMetres =
+        m_unit->currentData().toString() == kFeet ? length * kMetresPerFootExact : length;
 
-    m_computing = true;
+    m_pendingInputs = inputs();
     m_compute->setEnabled(false);
-    m_status->setText(QStringLiteral("Computing..."));
-    m_progress->setValue(0);
-    m_progressDelay.start();
-    m_watcher.setFuture(QtConcurrent::run(m_pool, [request](QPromise<CoaxSweepOutcome>& promise) {
-        promise.setProgressRange(0, kProgressSteps);
-        promise.addResult(RunCoaxSweep(request, [&promise](double done) {
-            promise.setProgressValue(static_cast<int>(done * kProgressSteps));
-            return !promise.isCanceled();
-        }));
-    }));
+    m_runner->start<CoaxSweepOutcome>(
+        [request](const SweepRunner::Progress& progress) {
+            return RunCoaxSweep(request, progress);
+        },
+        [this](CoaxSweepOutcome outcome) {
+            m_compute->setEnabled(true);
+            if (outcome.stopped) {
+                m_runner->setStatus(tr("Stopped."));
+                m_stale = results() != nullptr;
+                updateStale();
+            } else if (!outcome.error.empty()) {
+                m_stale = results() != nullptr;
+                updateStale();
+                refuse(QString::fromStdString(quil::Sentence(outcome.error, quil::FullStop::Keep)));
+            } else {
+                showResults(std::move(outcome.data));
+            }
+            emit computeEnded();
+        });
 }
 
-void CoaxSweepWindow::EndComputing(const QString& status) {
-    m_computing = false;
-    m_progressDelay.stop();
-    m_progress->hide();
-    m_stop->hide();
-    m_compute->setEnabled(true);
-    m_status->setText(status);
-}
+void CoaxSweepWindow::stop() { m_runner->stop(); }
 
-// The work may go on for a moment until it next tells its progress; what it
-// gives then is not looked at.
-void CoaxSweepWindow::Stop() {
-    if (!m_computing) return;
-    m_watcher.cancel();
-    EndComputing(QStringLiteral("Stopped."));
-    emit computeEnded();
-}
-
-void CoaxSweepWindow::Finished() {
-    if (!m_computing) return;
-    const QFuture<CoaxSweepOutcome> future = m_watcher.future();
-    if (future.isCanceled() || future.resultCount() == 0) {
-        EndComputing(QStringLiteral("Stopped."));
-        emit computeEnded();
-        return;
-    }
-    const CoaxSweepOutcome outcome = future.result();
-    if (outcome.stopped) {
-        EndComputing(QStringLiteral("Stopped."));
-    } else if (!outcome.error.empty()) {
-        EndComputing(QString());
-        Refuse(QString::fromStdString(quil::Sentence(outcome.error, quil::FullStop::Keep)));
-    } else {
-        EndComputing(QString());
-        Show(outcome.data);
-    }
-    emit computeEnded();
-}
-
-void CoaxSweepWindow::Show(std::shared_ptr<const CoaxSweepData> data) {
+void CoaxSweepWindow::showResults(std::shared_ptr<const CoaxSweepData> data) {
     const CoaxSweepData& d = *data;
-    m_summary->setText(SummaryText(d.result));
-    m_warning->setText(WarningText(d.result));
+    const Inputs& from = m_pendingInputs;
+    m_shownInputs = from;
+    m_source = tr("%1 and %2, %3 %4")
+                   .arg(QFileInfo(from.shortPath.trimmed()).fileName(),
+                        QFileInfo(from.openPath.trimmed()).fileName(), from.length.trimmed(),
+                        m_unit->itemText(m_unit->findData(from.unit)));
+    m_resultsText = SummaryText(d.result);
+    m_stale = false;
+    Say(m_warning, WarningText(d.result));
     m_warning->setVisible(!m_warning->text().isEmpty());
-    const auto degrees = QStringLiteral("\u00b0");
-    const auto ohms = QStringLiteral("\u03a9");
-    m_plots[0]->SetCurves(
-        data, d.frequencyMhz,
-        {{.name = QStringLiteral("|Zo|"), .unit = ohms, .decimals = 2, .values = d.zoMagnitude},
-         {.name = QStringLiteral("Angle"),
-          .unit = degrees,
-          .decimals = 2,
-          .values = d.zoAngleDegrees}});
-    m_plots[1]->SetCurves(data, d.frequencyMhz,
-                          {{.name = QStringLiteral("Velocity factor"),
-                            .decimals = 4,
-                            .values = d.velocityFactor,
-                            .marked = d.flagged,
-                            .markedName = QStringLiteral("above 1")}});
-    m_plots[2]->SetCurves(data, d.frequencyMhz,
-                          {{.name = QStringLiteral("Loss"),
-                            .unit = QStringLiteral("dB"),
-                            .decimals = 3,
-                            .values = d.lossDb}});
-    m_model->SetData(std::move(data));
+    Say(m_notes, LooksSwapped(d)
+                     ? tr("At the lowest frequencies the short-circuit file looks like an "
+                          "open circuit and the open-circuit file like a short circuit: are "
+                          "the two files swapped?")
+                     : QString());
+    m_notes->setVisible(!m_notes->text().isEmpty());
+
+    // The markers stay at the points nearest their frequencies.
+    std::vector<std::size_t> points;
+    if (const auto old = m_model->sweep()) {
+        for (const SweepMarkers::Marker& marker : m_markers->markers()) {
+            const double mhz = old->frequencyMhz[marker.point];
+            const auto next = std::lower_bound(d.frequencyMhz.begin(), d.frequencyMhz.end(), mhz);
+            auto i = next - d.frequencyMhz.begin();
+            if (next == d.frequencyMhz.end() ||
+                (next != d.frequencyMhz.begin() && mhz - *(next - 1) < *next - mhz)) {
+                --i;
+            }
+            points.push_back(static_cast<std::size_t>(i));
+        }
+    }
+    const std::size_t count = d.result.points.size();
+    m_model->setSweep(std::move(data));
+    m_markers->reset(count, points);
     for (QPushButton* button : {m_export, m_copy, m_savePlot, m_resetZoom}) {
         button->setEnabled(true);
     }
+    m_keep->setEnabled(static_cast<int>(m_references.size()) < kMostReferences);
+    drawCurves();
+    drawSmithChart();
+    updateStale();
 }
 
-void CoaxSweepWindow::ExportCsv() {
-    const std::shared_ptr<const CoaxSweepData> data = Results();
+void CoaxSweepWindow::drawSmithChart() {
+    const std::shared_ptr<const CoaxSweepData> data = results();
     if (!data) return;
-    QFileDialog dialog(this, QStringLiteral("Export CSV"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(QStringLiteral("CSV (*.csv);;All files (*)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setDirectory(Folder());
-    dialog.selectFile(QStringLiteral("coax-sweep.csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().front();
-    RememberFolder(path);
+    const CoaxSweepData& d = *data;
+    m_smith->setTraces(data, {{.name = tr("Short circuit"),
+                               .colour = SweepPlot::traceColour(0, palette()),
+                               .referenceOhms = d.shortReferenceOhms,
+                               .frequencyMhz = d.frequencyMhz,
+                               .reflection = d.shortReflection},
+                              {.name = tr("Open circuit"),
+                               .colour = SweepPlot::traceColour(1, palette()),
+                               .referenceOhms = d.openReferenceOhms,
+                               .frequencyMhz = d.frequencyMhz,
+                               .reflection = d.openReflection}});
+}
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    std::string block(kCoaxSweepCsvHeader);
-    for (const CoaxSweepPoint& p : data->result.points) {
-        if (!written) break;
-        block += CoaxSweepRow(p, ',').Text();
-        if (block.size() >= kWriteBlock) {
-            written = file.write(block.data(), static_cast<qint64>(block.size())) ==
-                      static_cast<qint64>(block.size());
-            block.clear();
+CoaxSweepWindow::Inputs CoaxSweepWindow::inputs() const {
+    return {m_shortPath->text(), m_openPath->text(), m_length->text(),
+            m_unit->currentData().toString()};
+}
+
+QString CoaxSweepWindow::summaryLine() const {
+    return m_source + QStringLiteral(":   ") + m_resultsText;
+}
+
+void CoaxSweepWindow::updateStale() {
+    if (!results()) return;
+    const bool stale = m_stale || inputs() != m_shownInputs;
+    Say(m_summary,
+        stale ? tr("Not the results of the inputs shown (press Compute): %1").arg(summaryLine())
+              : summaryLine());
+    for (SweepPlot* plot : m_plots) plot->setDimmed(stale);
+    m_smith->setDimmed(stale);
+}
+
+namespace {
+
+// The reference's values at the frequencies, interpolated on straight lines
+// between its points; not a number beyond its ends.
+std::vector<double> Difference(std::span<const double> mhz, std::span<const double> values,
+                               std::span<const double> refMhz, std::span<const double> refValues) {
+    std::vector<double> difference(mhz.size(), std::numeric_limits<double>::quiet_NaN());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < mhz.size(); ++i) {
+        while (k + 1 < refMhz.size() && refMhz[k + 1] < mhz[i]) ++k;
+        if (refMhz.empty() || mhz[i] < refMhz.front() || mhz[i] > refMhz.back()) continue;
+        double at = refValues[k];
+        if (k + 1 < refMhz.size() && mhz[i] > refMhz[k]) {
+            const double t = (mhz[i] - refMhz[k]) / (refMhz[k + 1] - refMhz[k]);
+            at = refValues[k] + t * (refValues[k + 1] - refValues[k]);
         }
+        difference[i] = values[i] - at;
     }
-    written = written && file.write(block.data(), static_cast<qint64>(block.size())) ==
-                             static_cast<qint64>(block.size());
-    written = written && file.commit();
-    QApplication::restoreOverrideCursor();
-    if (!written) {
-        Refuse(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    return difference;
+}
+
+}  // namespace
+
+void CoaxSweepWindow::drawCurves() {
+    std::shared_ptr<const CoaxSweepData> data = results();
+    if (!data) return;
+    const int chosen = m_referenceList->currentRow();
+    const bool difference =
+        m_difference->isChecked() && chosen >= 0 && chosen < static_cast<int>(m_references.size());
+    QString prefix;
+    if (difference) {
+        const CoaxSweepData& r = *m_references[static_cast<std::size_t>(chosen)].data;
+        const CoaxSweepData& d = *data;
+        auto less = std::make_shared<CoaxSweepData>();
+        less->frequencyMhz = d.frequencyMhz;
+        less->zoMagnitude =
+            Difference(d.frequencyMhz, d.zoMagnitude, r.frequencyMhz, r.zoMagnitude);
+        less->zoAngleDegrees =
+            Difference(d.frequencyMhz, d.zoAngleDegrees, r.frequencyMhz, r.zoAngleDegrees);
+        less->velocityFactor =
+            Difference(d.frequencyMhz, d.velocityFactor, r.frequencyMhz, r.velocityFactor);
+        less->lossDb = Difference(d.frequencyMhz, d.lossDb, r.frequencyMhz, r.lossDb);
+        data = std::move(less);
+        prefix = QStringLiteral("\u0394");
+    }
+    const CoaxSweepData& d = *data;
+    const auto degrees = QStringLiteral("\u00b0");
+    const auto ohms = QStringLiteral("\u03a9");
+    const auto references = [&](std::size_t plot) {
+        std::vector<SweepPlot::Reference> traces;
+        if (difference) return traces;
+        for (const Reference& kept : m_references) {
+            const CoaxSweepData& r = *kept.data;
+            std::vector<std::span<const double>> values;
+            if (plot == 0) values = {r.zoMagnitude, r.zoAngleDegrees};
+            if (plot == 1) values = {r.velocityFactor};
+            if (plot == 2) values = {r.lossDb};
+            traces.push_back({kept.name, SweepPlot::traceColour(2 + kept.slot, palette()),
+                              kept.data, r.frequencyMhz, std::move(values)});
+        }
+        return traces;
+    };
+    m_plots[0]->setCurves(
+        data, d.frequencyMhz,
+        {{.name = prefix + tr("|Zo|"), .unit = ohms, .decimals = 2, .values = d.zoMagnitude},
+         {.name = prefix + tr("Angle"),
+          .unit = degrees,
+          .decimals = 2,
+          .values = d.zoAngleDegrees}},
+        references(0));
+    m_plots[1]->setCurves(data, d.frequencyMhz,
+                          {{.name = prefix + tr("Velocity factor"),
+                            .decimals = 4,
+                            .values = d.velocityFactor,
+                            .marked = d.flagged,
+                            .markedName = tr("above 1"),
+                            // A drift of a tenth of a percent is not drawn as a trend.
+                            .leastSpan = difference ? 0.0 : kLeastFactorSpan}},
+                          references(1));
+    m_plots[2]->setCurves(
+        data, d.frequencyMhz,
+        {{.name = prefix + tr("Loss"), .unit = tr("dB"), .decimals = 3, .values = d.lossDb}},
+        references(2));
+}
+
+void CoaxSweepWindow::keepReference() {
+    const std::shared_ptr<const CoaxSweepData> data = results();
+    if (!data || static_cast<int>(m_references.size()) >= kMostReferences) return;
+    // The first colour no reference has.
+    int slot = 0;
+    while (std::any_of(m_references.begin(), m_references.end(),
+                       [slot](const Reference& r) { return r.slot == slot; })) {
+        ++slot;
+    }
+    m_references.push_back({data, m_source, m_resultsText, slot});
+    auto* item = new QListWidgetItem(m_source, m_referenceList);
+    item->setForeground(SweepPlot::traceColour(2 + slot, palette()));
+    m_referenceList->setCurrentItem(item);
+    m_keep->setEnabled(static_cast<int>(m_references.size()) < kMostReferences);
+    m_removeReference->setEnabled(true);
+    m_difference->setEnabled(true);
+    drawCurves();
+    m_runner->setStatus(tr("Kept %1 as a reference.").arg(m_source));
+}
+
+void CoaxSweepWindow::removeReference() {
+    const int row = m_referenceList->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_references.size())) return;
+    m_references.erase(m_references.begin() + row);
+    delete m_referenceList->takeItem(row);
+    m_keep->setEnabled(results() && static_cast<int>(m_references.size()) < kMostReferences);
+    m_removeReference->setEnabled(!m_references.empty());
+    m_difference->setEnabled(!m_references.empty());
+    if (m_references.empty()) m_difference->setChecked(false);
+    showReferenceSummary();
+    drawCurves();
+}
+
+void CoaxSweepWindow::showReferenceSummary() {
+    const int row = m_referenceList->currentRow();
+    const bool any = row >= 0 && row < static_cast<int>(m_references.size());
+    Say(m_referenceSummary, any ? tr("Reference %1:   %2")
+                                      .arg(m_references[static_cast<std::size_t>(row)].name,
+                                           m_references[static_cast<std::size_t>(row)].summary)
+                                : QString());
+    m_referenceSummary->setVisible(any);
+}
+
+void CoaxSweepWindow::exportCsv() {
+    const std::shared_ptr<const CoaxSweepData> data = results();
+    if (!data) return;
+    // The CSV cannot say what it came from, so results that no longer match
+    // the inputs are written only when asked for.
+    if ((m_stale || inputs() != m_shownInputs) &&
+        QMessageBox::question(this, Title(),
+                              tr("The results shown are those of %1, not of the inputs shown "
+                                 "now. Export them anyway?")
+                                  .arg(m_source),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
-    m_status->setText(QStringLiteral("Exported %1 points to %2.")
-                          .arg(data->result.points.size())
-                          .arg(QDir::toNativeSeparators(path)));
-}
-
-void CoaxSweepWindow::Copy() {
-    if (!Results()) return;
-    std::vector<int> rows;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows()) {
-        rows.push_back(index.row());
+    const QString path =
+        ChooseFileToWrite(this, tr("Export CSV"), {tr("CSV (*.csv)"), tr("All files (*)")},
+                          {QStringLiteral("csv")}, QStringLiteral("coax-sweep.csv"), m_folder)
+            .path;
+    if (path.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto& points = data->result.points;
+    const QString why = WriteCsv(path, kCoaxSweepCsvHeader, points.size(),
+                                 [&points](std::size_t i, std::string& text) {
+                                     text += CoaxSweepRow(points[i], ',').Text();
+                                 });
+    QApplication::restoreOverrideCursor();
+    if (!why.isEmpty()) {
+        refuse(tr("Cannot write %1: %2").arg(path, why));
+        return;
     }
-    std::sort(rows.begin(), rows.end());
-    QGuiApplication::clipboard()->setText(m_model->TabSeparated(rows));
-    const std::size_t count = rows.empty() ? Results()->result.points.size() : rows.size();
-    m_status->setText(QStringLiteral("Copied %1 %2.")
-                          .arg(count)
-                          .arg(count == 1 ? QStringLiteral("row") : QStringLiteral("rows")));
+    m_runner->setStatus(
+        tr("Exported %1 points to %2.").arg(points.size()).arg(QDir::toNativeSeparators(path)));
 }
 
-void CoaxSweepWindow::SavePlot() {
-    if (!Results()) return;
-    const QString png = QStringLiteral("PNG image (*.png)");
-    const QString svg = QStringLiteral("SVG image (*.svg)");
-    QFileDialog dialog(this, QStringLiteral("Save Plot"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({png, svg});
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDirectory(Folder());
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
-    dialog.selectFile(QStringLiteral("coax-sweep.png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().front();
-    RememberFolder(path);
-    const bool asSvg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ||
-                       (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
-                        dialog.selectedNameFilter() == svg);
+void CoaxSweepWindow::copy() {
+    if (!results()) return;
+    const std::vector<int> rows = m_table->selectedRowsInOrder();
+    QGuiApplication::clipboard()->setText(m_model->tabSeparated(rows));
+    const std::size_t count = rows.empty() ? results()->result.points.size() : rows.size();
+    m_runner->setStatus(count == 1 ? tr("Copied %1 row.").arg(count)
+                                   : tr("Copied %1 rows.").arg(count));
+}
 
-    // The plots side by side, at their size on the screen.
-    QSize size(0, 0);
+void CoaxSweepWindow::copyMarkers() {
+    QGuiApplication::clipboard()->setText(m_markerModel->tabSeparated());
+    const std::size_t count = m_markers->markers().size();
+    m_runner->setStatus(count == 1 ? tr("Copied %1 marker.").arg(count)
+                                   : tr("Copied %1 markers.").arg(count));
+}
+
+void CoaxSweepWindow::savePlot() {
+    if (!results()) return;
+    const QStringList filters = {tr("PNG image (*.png)"), tr("SVG image (*.svg)")};
+    const SaveTarget target = ChooseFileToWrite(this, tr("Save Plot"), filters,
+                                                {QStringLiteral("png"), QStringLiteral("svg")},
+                                                QStringLiteral("coax-sweep.png"), m_folder);
+    if (target.path.isEmpty()) return;
+    const QString& path = target.path;
+    const bool asSvg =
+        path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ||
+        (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) && target.filter == 1);
+
+    // The summary line over the plots side by side, at their size on the screen.
+    Picture picture;
+    picture.size = QSize(0, 0);
     for (const SweepPlot* plot : m_plots) {
-        size.rwidth() += plot->ChartSize().width();
-        size.rheight() = std::max(size.height(), plot->ChartSize().height());
+        picture.size.rwidth() += plot->chartSize().width();
+        picture.size.rheight() = std::max(picture.size.height(), plot->chartSize().height());
     }
-    const auto paint = [this](QPainter& painter) {
+    const QString caption = m_summary->text();
+    const QFontMetrics metrics(font());
+    const QRect captionArea =
+        metrics.boundingRect(QRect(0, 0, picture.size.width() - 8, 0), Qt::TextWordWrap, caption);
+    const int top = captionArea.height() + 8;
+    picture.size.rheight() += top;
+    picture.ratio = devicePixelRatioF();
+    picture.background = palette().color(QPalette::Window);
+    picture.title = Title() + QStringLiteral(": ") + m_source;
+    picture.description = caption;
+    picture.paint = [this, caption, top, width = picture.size.width()](QPainter& painter) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(font());
+        painter.drawText(QRect(4, 4, width - 8, top - 8), Qt::TextWordWrap, caption);
         int x = 0;
         for (SweepPlot* plot : m_plots) {
-            const QSize chart = plot->ChartSize();
-            plot->Render(painter, QRectF(QPointF(x, 0), chart));
+            const QSize chart = plot->chartSize();
+            plot->render(painter, QRectF(QPointF(x, top), chart));
             x += chart.width();
         }
     };
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written && asSvg) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        generator.setTitle(kTitle);
-        QPainter painter;
-        written = painter.begin(&generator);
-        if (written) {
-            painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-            paint(painter);
-            written = painter.end();
-        }
-    } else if (written) {
-        const qreal ratio = devicePixelRatioF();
-        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        paint(painter);
-        painter.end();
-        written = image.save(&file, "PNG");
-    }
-    written = written && file.commit();
-    if (!written) {
-        Refuse(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    const QString why = SavePicture(path, asSvg, picture);
+    if (!why.isEmpty()) {
+        refuse(tr("Cannot write %1: %2").arg(path, why));
         return;
     }
-    m_status->setText(QStringLiteral("Saved the plots to %1.").arg(QDir::toNativeSeparators(path)));
+    m_runner->setStatus(tr("Saved the plots to %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+// The plots follow the palette themselves; the traces' colours are chosen here.
+void CoaxSweepWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange) return;
+    for (int row = 0; row < m_referenceList->count(); ++row) {
+        m_referenceList->item(row)->setForeground(SweepPlot::traceColour(
+            2 + m_references[static_cast<std::size_t>(row)].slot, palette()));
+    }
+    drawCurves();
+    drawSmithChart();
 }
 
 void CoaxSweepWindow::reject() {
-    Stop();
+    stop();
     QDialog::reject();
 }
 
 // Escape stops a running Compute before it closes the window.
 void CoaxSweepWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && m_computing) {
-        Stop();
+    if (event->key() == Qt::Key_Escape && isComputing()) {
+        stop();
         event->accept();
         return;
     }

@@ -8,29 +8,39 @@
 // progress bar when that takes longer than a moment and a way to stop it.
 // A refusal is shown in a message box, and the window keeps its inputs and
 // the last good results. The length's unit and the last folder a file dialog
-// was in are kept in the settings.
+// was in are kept in the settings. The plots, the table, the running of the
+// work and the writing of files are pieces of sweep/ that know nothing of a
+// cable; what does is here.
 
 #include <QDialog>
-#include <QFutureWatcher>
 #include <QString>
-#include <QThreadPool>
-#include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "sweep/coax_sweep_job.h"
+#include "sweep/sweep_export.h"
+#include "sweep/sweep_runner.h"
 
+class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
+class QListWidget;
 class QPushButton;
-class QTableView;
+class QThreadPool;
+class QWidget;
 
 namespace quil {
 
 class CoaxSweepTableModel;
 class PathEdit;
+class SmithChart;
+class SweepMarkerModel;
+class SweepMarkers;
 class SweepPlot;
+class SweepTableView;
 
 class CoaxSweepWindow : public QDialog {
     Q_OBJECT
@@ -42,13 +52,16 @@ public:
     ~CoaxSweepWindow() override;
 
     // Whether a Compute is running.
-    bool IsComputing() const { return m_computing; }
+    bool isComputing() const;
 
     // The results shown, null before the first good Compute.
-    std::shared_ptr<const CoaxSweepData> Results() const;
+    std::shared_ptr<const CoaxSweepData> results() const;
+
+    // At most this many references are kept.
+    static constexpr int kMostReferences = 4;
 
     // How long a Compute runs before its progress is shown, in milliseconds.
-    static constexpr int kProgressDelayMs = 400;
+    static constexpr int kProgressDelayMs = SweepRunner::kProgressDelayMs;
 
 signals:
     // A Compute has ended: its results are shown and drawn, or its refusal
@@ -60,46 +73,92 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void Browse(QLineEdit* edit, const QString& title);
-    void Compute();
-    void Stop();
-    void Finished();
-    void Show(std::shared_ptr<const CoaxSweepData> data);
-    void EndComputing(const QString& status);
-    void Refuse(const QString& message, QWidget* field = nullptr);
-    void ExportCsv();
-    void Copy();
-    void SavePlot();
+    // The parts the constructor builds, top to bottom.
+    QGridLayout* buildInputs();
+    QWidget* buildResults();
+    QWidget* buildReferences();
+    QHBoxLayout* buildActions();
+    void placeOnScreen();
+    void connectMarkers();
 
-    // The folder the file dialogs start in, and remembering the one chosen.
-    QString Folder() const;
-    void RememberFolder(const QString& path);
+    void browse(QLineEdit* edit, const QString& title);
+    void compute();
+    void stop();
+    void showResults(std::shared_ptr<const CoaxSweepData> data);
+    void refuse(const QString& message, QWidget* field = nullptr);
+    // The plots' curves: the results, or their difference from the chosen
+    // reference, and the references.
+    void drawCurves();
+    void drawSmithChart();
+    void keepReference();
+    void removeReference();
+    void showReferenceSummary();
+    // Whether the results shown still match the inputs, and saying so.
+    void updateStale();
+    QString summaryLine() const;
+    void exportCsv();
+    void copy();
+    void copyMarkers();
+    void setLogarithmic(bool logarithmic);
+    // The selected marker's row selected in the marker table and the table of points.
+    void followMarkers();
+    void savePlot();
 
-    PathEdit* m_shortPath;
-    PathEdit* m_openPath;
-    QLineEdit* m_length;
-    QComboBox* m_unit;
-    QPushButton* m_compute;
-    QProgressBar* m_progress;
-    QPushButton* m_stop;
-    QLabel* m_status;
-    QLabel* m_summary;
-    QLabel* m_warning;
-    SweepPlot* m_plots[3];
-    QTableView* m_table;
-    CoaxSweepTableModel* m_model;
-    QPushButton* m_export;
-    QPushButton* m_copy;
-    QPushButton* m_savePlot;
-    QPushButton* m_resetZoom;
+    // The inputs as typed, to tell whether the results still match them.
+    struct Inputs {
+        QString shortPath, openPath, length, unit;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs inputs() const;
 
-    QThreadPool m_ownPool;
-    QThreadPool* m_pool;
-    QFutureWatcher<CoaxSweepOutcome> m_watcher;
-    QTimer m_progressDelay;
-    bool m_computing = false;
+    // Results kept as a reference, with the name and summary they had.
+    struct Reference {
+        std::shared_ptr<const CoaxSweepData> data;
+        QString name;
+        QString summary;
+        int slot = 0;  // which of the references' colours it is drawn in
+    };
+
+    SweepFolder m_folder;
+    Inputs m_pendingInputs;
+    Inputs m_shownInputs;
+    QString m_source;       // the files and length of the results shown
+    QString m_resultsText;  // their summary
+    bool m_stale = false;   // marked as not matching since a Stop or a refusal
+    std::vector<Reference> m_references;
+    QListWidget* m_referenceList = nullptr;
+    QPushButton* m_keep = nullptr;
+    QPushButton* m_removeReference = nullptr;
+    QCheckBox* m_difference = nullptr;
+    QLabel* m_referenceSummary = nullptr;
+    PathEdit* m_shortPath = nullptr;
+    PathEdit* m_openPath = nullptr;
+    QPushButton* m_browseShort = nullptr;
+    QPushButton* m_browseOpen = nullptr;
+    QLineEdit* m_length = nullptr;
+    QComboBox* m_unit = nullptr;
+    QPushButton* m_compute = nullptr;
+    SweepRunner* m_runner = nullptr;
+    QLabel* m_summary = nullptr;
+    QLabel* m_warning = nullptr;
+    QLabel* m_notes = nullptr;
+    SmithChart* m_smith = nullptr;
+    SweepPlot* m_plots[3] = {};
+    SweepTableView* m_table = nullptr;
+    CoaxSweepTableModel* m_model = nullptr;
+    SweepMarkers* m_markers = nullptr;
+    SweepMarkerModel* m_markerModel = nullptr;
+    SweepTableView* m_markerTable = nullptr;
+    QCheckBox* m_logarithmic = nullptr;
+    bool m_following = false;
+    QPushButton* m_export = nullptr;
+    QPushButton* m_copy = nullptr;
+    QPushButton* m_savePlot = nullptr;
+    QPushButton* m_resetZoom = nullptr;
+    QPushButton* m_close = nullptr;
 };
 
 }  // namespace quil

@@ -1,16 +1,24 @@
 #pragma once
 
-// One plot of the Coax Sweep window: one or two curves against frequency in
-// MHz, the first on the left axis and a second on the right, with marked
-// points drawn over their curve. Hovering shows the values of the nearest
-// point below the plot; dragging zooms to the dragged rectangle, the right
-// button zooms back out and a double click resets the zoom. Whatever the
-// sweep's length, only the points DecimateForDisplay picks for the visible
-// range at the plot's width in pixels are handed to the drawing.
+// One plot of a sweep window: one or two curves against frequency in MHz,
+// the first on the left axis and a second on the right, with marked points
+// drawn over their curve, on a linear or a logarithmic frequency axis.
+// Hovering shows the values of the nearest point below the plot; dragging
+// zooms to the dragged rectangle, the right button zooms back out and a
+// double click resets the zoom. A click, or Enter, asks for a marker at the
+// nearest point; the arrow keys ask to move the selected marker (Shift: by
+// ten points) and Delete to remove it. The markers of a SweepMarkers are
+// drawn with their numbers at their frequencies. Whatever the sweep's
+// length, only the points DecimateForDisplay picks for the visible range at
+// the plot's width in pixels are handed to the drawing. Up to four
+// reference traces are drawn dashed behind the curves. The plot knows
+// nothing of what its curves are.
 //
 // This is the only class that knows Qt Charts, so that moving to another
 // plotting module is a change of its source alone.
 
+#include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
@@ -24,6 +32,8 @@ class QPainter;
 
 namespace quil {
 
+class SweepMarkers;
+
 class SweepPlot : public QWidget {
     Q_OBJECT
 
@@ -35,28 +45,79 @@ public:
         std::span<const double> values{};        // one per frequency
         std::span<const std::uint8_t> marked{};  // empty, or 1 for each point to mark
         QString markedName{};                    // the marks' name in the legend and the readout
+        double leastSpan = 0;                    // the least span of its axis
+    };
+
+    // A trace kept to compare with: values per curve at its own frequencies,
+    // drawn dashed in its colour.
+    struct Reference {
+        QString name{};
+        QColor colour{};
+        std::shared_ptr<const void> owner{};  // keeps the values alive
+        std::span<const double> frequencyMhz{};
+        std::vector<std::span<const double>> values{};  // one per curve
     };
 
     explicit SweepPlot(const QString& title, QWidget* parent = nullptr);
     ~SweepPlot() override;
 
-    // Draws the curves against frequencyMhz, which increases strictly; owner
-    // keeps the values alive. The zoom is reset to the whole sweep.
-    void SetCurves(std::shared_ptr<const void> owner, std::span<const double> frequencyMhz,
-                   std::vector<Curve> curves);
+    // Draws the curves against frequencyMhz, which increases strictly, and
+    // the references; owner keeps the values alive. The zoom is reset to the
+    // whole sweep.
+    void setCurves(std::shared_ptr<const void> owner, std::span<const double> frequencyMhz,
+                   std::vector<Curve> curves, std::vector<Reference> references = {});
 
-    void ResetZoom();
+    // Draws the references dashed behind the curves; their values widen the
+    // curves' axes.
+    void setReferences(std::vector<Reference> references);
+
+    // Draws the curves faded, as results no longer matching their inputs.
+    void setDimmed(bool dimmed);
+    bool isDimmed() const;
+
+    // Draws the markers of markers, which index the frequencies; null draws none.
+    void setMarkers(const SweepMarkers* markers);
+
+    // A logarithmic frequency axis, over the positive frequencies; the zoom
+    // is kept as far as it can be.
+    void setLogarithmic(bool logarithmic);
+    bool isLogarithmic() const;
+
+    void resetZoom();
 
     // The chart as shown, without the cursor's marker and the readout.
-    QSize ChartSize() const;
-    void Render(QPainter& painter, const QRectF& target);
+    QSize chartSize() const;
+    void render(QPainter& painter, const QRectF& target);
 
     // What the plot shows: the frequencies of its visible range, the indices of
-    // the points of each curve drawn and marked, and the readout's text.
-    std::pair<double, double> FrequencyRange() const;
-    const std::vector<std::size_t>& DrawnPoints(std::size_t curve) const;
-    const std::vector<std::size_t>& MarkedPoints(std::size_t curve) const;
-    QString ReadoutText() const;
+    // the points of each curve drawn and marked, the numbers of the markers
+    // within the visible range, and the readout's text.
+    std::pair<double, double> frequencyRange() const;
+    const std::vector<std::size_t>& drawnPoints(std::size_t curve) const;
+    const std::vector<std::size_t>& markedPoints(std::size_t curve) const;
+    // The indices of the points of reference drawn for curve.
+    const std::vector<std::size_t>& drawnReferencePoints(std::size_t reference,
+                                                         std::size_t curve) const;
+    std::vector<int> markersShown() const;
+    // The range of curve's axis.
+    std::pair<double, double> valueRange(std::size_t curve) const;
+    QString readoutText() const;
+
+    // Where in the widget the point of curve at frequency index is drawn.
+    QPoint pointPosition(std::size_t index, std::size_t curve = 0) const;
+
+    // The colour of the index-th trace drawn on the palette's ground.
+    static QColor traceColour(int index, const QPalette& palette);
+
+signals:
+    // A marker is asked for at the point of this index (a click or Enter).
+    void pointChosen(std::size_t index);
+    // The selected marker is to move by steps points.
+    void markerStepAsked(int steps);
+    void markerRemovalAsked();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Impl;

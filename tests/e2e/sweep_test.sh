@@ -73,6 +73,12 @@ for _ in $(seq 100); do
 done
 "$quil_calc" coax-sweep --short "$short" --open "$open" --lengthFeet 100 --csv >"$work/calc.csv" ||
     fail "quil-calc coax-sweep failed"
+# The file is written once the dialog's loop has ended, after the window has
+# painted what the dialog uncovered: wait for it as for a window.
+for _ in $(seq 200); do
+    [ -f "$exported" ] && break
+    sleep 0.1
+done
 if [ ! -f "$exported" ]; then
     fail "Export CSV... wrote no file at $exported"
 elif ! cmp -s "$exported" "$work/calc.csv"; then

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,15 +22,20 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSettings>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QThreadPool>
@@ -46,6 +52,8 @@
 #include "calc/coax_sweep.h"
 #include "calc/coax_sweep_rows.h"
 #include "sweep/coax_sweep_table_model.h"
+#include "sweep/smith_chart.h"
+#include "sweep/sweep_markers.h"
 #include "sweep/sweep_plot.h"
 #include "tests/support/controls.h"
 #include "tests/support/modal.h"
@@ -179,19 +187,19 @@ protected:
     // Clicks Compute and waits for the work to end.
     void ClickCompute() {
         QTest::mouseClick(Button("Compute"), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->IsComputing(); }, kComputeBoundMs));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->isComputing(); }, kComputeBoundMs));
     }
 
     // Computes a pair, failing the test when a message comes up.
     void Compute(const SweepPair& pair, const QString& length, const QString& unit = "feet") {
         Enter(pair, length, unit);
         ExpectNoModal([this] { ClickCompute(); });
-        ASSERT_NE(m_window->Results(), nullptr);
+        ASSERT_NE(m_window->results(), nullptr);
     }
 
     Shown WhatIsShown() const {
         QString readouts;
-        for (const quil::SweepPlot* plot : Plots()) readouts += plot->ReadoutText() + '\n';
+        for (const quil::SweepPlot* plot : Plots()) readouts += plot->readoutText() + '\n';
         return {Edit("Short-circuit file")->text(),
                 Edit("Open-circuit file")->text(),
                 Edit("Length")->text(),
@@ -199,7 +207,7 @@ protected:
                 Label("Summary")->text(),
                 Label("Warning")->text(),
                 readouts,
-                m_window->Results().get(),
+                m_window->results().get(),
                 Table()->model()->rowCount()};
     }
 
@@ -244,9 +252,9 @@ TEST_F(CoaxSweepWindowTest, TheInputsAreNamedForAScreenReaderAndComputeIsTheDefa
     Edit("Length")->setFocus(Qt::OtherFocusReason);
     ExpectNoModal([this] {
         QTest::keyClick(Edit("Length"), Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->IsComputing(); }, kComputeBoundMs));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->isComputing(); }, kComputeBoundMs));
     });
-    ASSERT_NE(m_window->Results(), nullptr);
+    ASSERT_NE(m_window->results(), nullptr);
 
     // The table is a table to a screen reader: rows, columns, headers and cells.
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
@@ -292,7 +300,9 @@ TEST_F(CoaxSweepWindowTest, ComputeShowsEveryPointOfTheCharacterisation) {
         const quil::CableModel& model = expected.model;
         ASSERT_TRUE(model.Fitted()) << model.note;
         EXPECT_EQ(Label("Summary")->text(),
-                  "501 points from 1 MHz to 11 MHz.   Velocity factor from the slope: " +
+                  QString("coax-short.s1p and coax-open.s1p, ") +
+                      (unit == std::string("feet") ? "100 feet" : "30.48 metres") +
+                      ":   501 points from 1 MHz to 11 MHz.   Velocity factor from the slope: " +
                       Fixed(expected.summary.velocityFactor, 4) +
                       ".   Zo at 6 MHz: " + Fixed(std::abs(model.zoMiddle), 2) + " \u03a9 /_ " +
                       Fixed(std::arg(model.zoMiddle) * quil::kDegreesPerRadian, 2) +
@@ -329,7 +339,7 @@ TEST_F(CoaxSweepWindowTest, ExportCsvWritesTheCommandLinesCsvToTheByte) {
         EXPECT_TRUE(csv.startsWith(quil::kCoaxSweepCsvHeader.data()));
         EXPECT_EQ(csv.count('\n'), 2002);
     }
-    EXPECT_NE(m_window->Results()->result.summary.invalidPoints, 0u);
+    EXPECT_NE(m_window->results()->result.summary.invalidPoints, 0u);
 }
 
 TEST_F(CoaxSweepWindowTest, ExportThatCannotBeWrittenSaysSoAndChangesNothing) {
@@ -453,7 +463,7 @@ TEST_F(CoaxSweepWindowTest, EachRefusalIsShownWithItsMessageAndChangesNothing) {
          "Open-circuit file"},
     };
     Compute(m_example, "100");
-    const void* results = m_window->Results().get();
+    const void* results = m_window->results().get();
     const Shown good = WhatIsShown();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -464,8 +474,10 @@ TEST_F(CoaxSweepWindowTest, EachRefusalIsShownWithItsMessageAndChangesNothing) {
         EXPECT_EQ(seen.text, c.message);
         EXPECT_TRUE(seen.hasIcon);
         EXPECT_EQ(WhatIsShown(), before);
-        EXPECT_EQ(m_window->Results().get(), results);
-        EXPECT_EQ(WhatIsShown().summary, good.summary);
+        EXPECT_EQ(m_window->results().get(), results);
+        // The results shown are said to be another input's.
+        EXPECT_EQ(WhatIsShown().summary,
+                  "Not the results of the inputs shown (press Compute): " + good.summary);
         if (c.focus) {
             EXPECT_EQ(m_window->focusWidget(), Edit(c.focus));
         }
@@ -482,7 +494,7 @@ TEST_F(CoaxSweepWindowTest, VelocityFactorsAboveOneAreMarkedNotHidden) {
         100 * 2 /
         (atHundred.points.front().velocityFactor + atHundred.points.back().velocityFactor);
     Compute(pair, QString::number(claimed, 'g', 17));
-    const quil::CoaxSweepResult& r = m_window->Results()->result;
+    const quil::CoaxSweepResult& r = m_window->results()->result;
     ASSERT_GT(r.summary.invalidPoints, 0u);
     ASSERT_LT(r.summary.invalidPoints, r.points.size());
     std::size_t flagged = 0;
@@ -496,11 +508,11 @@ TEST_F(CoaxSweepWindowTest, VelocityFactorsAboveOneAreMarkedNotHidden) {
     }
     EXPECT_EQ(flagged, r.summary.invalidPoints);
     quil::SweepPlot* factor = Plots()[1];
-    ASSERT_FALSE(factor->MarkedPoints(0).empty());
-    for (const std::size_t i : factor->MarkedPoints(0)) {
+    ASSERT_FALSE(factor->markedPoints(0).empty());
+    for (const std::size_t i : factor->markedPoints(0)) {
         EXPECT_TRUE(r.points[i].velocityFactorInvalid) << i;
     }
-    EXPECT_TRUE(factor->MarkedPoints(0).size() <= flagged);
+    EXPECT_TRUE(factor->markedPoints(0).size() <= flagged);
     EXPECT_TRUE(Label("Warning")->isVisible());
     EXPECT_TRUE(Label("Warning")->text().startsWith(QString::number(flagged) + " of 2001 points"))
         << Label("Warning")->text().toStdString();
@@ -562,10 +574,10 @@ TEST_F(CoaxSweepWindowTest, ALongSweepIsDrawnDecimatedAndKeptWholeInTheTable) {
     const std::vector<quil::SweepPlot*> plots = Plots();
     ASSERT_EQ(plots.size(), 3u);
     for (const quil::SweepPlot* plot : plots) {
-        const std::size_t width = static_cast<std::size_t>(plot->ChartSize().width());
-        EXPECT_GT(plot->DrawnPoints(0).size(), 100u);
-        EXPECT_LE(plot->DrawnPoints(0).size(), 4 * width + 2);
-        EXPECT_EQ(plot->FrequencyRange(), std::make_pair(1.0, 201.0));
+        const std::size_t width = static_cast<std::size_t>(plot->chartSize().width());
+        EXPECT_GT(plot->drawnPoints(0).size(), 100u);
+        EXPECT_LE(plot->drawnPoints(0).size(), 4 * width + 2);
+        EXPECT_EQ(plot->frequencyRange(), std::make_pair(1.0, 201.0));
     }
 
     quil::SweepPlot* loss = plots[2];
@@ -578,19 +590,19 @@ TEST_F(CoaxSweepWindowTest, ALongSweepIsDrawnDecimatedAndKeptWholeInTheTable) {
     QTest::mouseMove(area, to);
     QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, to);
     QCoreApplication::processEvents();
-    const auto [low, high] = loss->FrequencyRange();
+    const auto [low, high] = loss->frequencyRange();
     EXPECT_GT(low, 1.0);
     EXPECT_LT(high, 201.0);
     EXPECT_LT(high - low, 100.0);
-    const auto& frequencies = m_window->Results()->frequencyMhz;
+    const auto& frequencies = m_window->results()->frequencyMhz;
     std::size_t inside = 0;
-    for (const std::size_t i : loss->DrawnPoints(0))
+    for (const std::size_t i : loss->drawnPoints(0))
         inside += frequencies[i] >= low && frequencies[i] <= high;
     EXPECT_GT(inside, 100u);
-    EXPECT_EQ(plots[0]->FrequencyRange(), std::make_pair(1.0, 201.0));
+    EXPECT_EQ(plots[0]->frequencyRange(), std::make_pair(1.0, 201.0));
 
     QTest::mouseMove(area, area->rect().center());
-    const QString readout = loss->ReadoutText();
+    const QString readout = loss->readoutText();
     const QStringList words = readout.split(' ', Qt::SkipEmptyParts);
     ASSERT_EQ(words.size(), 5) << readout.toStdString();
     EXPECT_EQ(words[1], "MHz");
@@ -601,17 +613,17 @@ TEST_F(CoaxSweepWindowTest, ALongSweepIsDrawnDecimatedAndKeptWholeInTheTable) {
     EXPECT_LT(mhz, high);
     const auto at = static_cast<std::size_t>(std::lround((mhz - 1) * 1000));
     EXPECT_EQ(words[0], Fixed(frequencies[at], 6));
-    EXPECT_EQ(words[3], Fixed(m_window->Results()->lossDb[at], 3));
+    EXPECT_EQ(words[3], Fixed(m_window->results()->lossDb[at], 3));
 
     QTest::mouseDClick(area, Qt::LeftButton, Qt::NoModifier, area->rect().center());
     QCoreApplication::processEvents();
-    EXPECT_EQ(loss->FrequencyRange(), std::make_pair(1.0, 201.0));
+    EXPECT_EQ(loss->frequencyRange(), std::make_pair(1.0, 201.0));
     QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(area, to);
     QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, to);
-    EXPECT_NE(loss->FrequencyRange(), std::make_pair(1.0, 201.0));
+    EXPECT_NE(loss->frequencyRange(), std::make_pair(1.0, 201.0));
     QTest::mouseClick(Button("Reset Zoom"), Qt::LeftButton);
-    EXPECT_EQ(loss->FrequencyRange(), std::make_pair(1.0, 201.0));
+    EXPECT_EQ(loss->frequencyRange(), std::make_pair(1.0, 201.0));
 }
 
 // Escape, or closing the window, stops a running Compute: the window is
@@ -621,7 +633,7 @@ TEST_F(CoaxSweepWindowTest, ARunningComputeStopsOnEscapeOrCloseAndKeepsTheLastRe
     const SweepPair pair =
         m_files.Write("long", quil::test::HundredFeetOfCoax(), 1e6, 1e3, 200'001);
     Compute(m_example, "100");
-    const void* results = m_window->Results().get();
+    const void* results = m_window->results().get();
     for (const char* how : {"Escape", "close"}) {
         SCOPED_TRACE(how);
         if (!m_window->isVisible()) {
@@ -632,7 +644,7 @@ TEST_F(CoaxSweepWindowTest, ARunningComputeStopsOnEscapeOrCloseAndKeepsTheLastRe
         const Shown before = WhatIsShown();
         ExpectNoModal([&] {
             QTest::mouseClick(Button("Compute"), Qt::LeftButton);
-            ASSERT_TRUE(m_window->IsComputing());
+            ASSERT_TRUE(m_window->isComputing());
             EXPECT_FALSE(Button("Compute")->isEnabled());
             if (how == std::string("Escape")) {
                 QTest::keyClick(Edit("Length"), Qt::Key_Escape);
@@ -641,13 +653,13 @@ TEST_F(CoaxSweepWindowTest, ARunningComputeStopsOnEscapeOrCloseAndKeepsTheLastRe
                 m_window->close();
                 EXPECT_FALSE(m_window->isVisible());
             }
-            EXPECT_FALSE(m_window->IsComputing());
+            EXPECT_FALSE(m_window->isComputing());
             EXPECT_TRUE(Button("Compute")->isEnabled());
             EXPECT_EQ(Label("Status")->text(), "Stopped.");
             m_pool.waitForDone();
             QCoreApplication::processEvents();
         });
-        EXPECT_EQ(m_window->Results().get(), results);
+        EXPECT_EQ(m_window->results().get(), results);
         EXPECT_EQ(WhatIsShown(), before);
     }
 }
@@ -669,9 +681,9 @@ TEST_F(CoaxSweepWindowTest, ALongComputeShowsItsProgressAndStopEndsIt) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); },
                                     CoaxSweepWindow::kProgressDelayMs * 10));
         EXPECT_TRUE(Button("Stop")->isVisible());
-        EXPECT_TRUE(m_window->IsComputing());
+        EXPECT_TRUE(m_window->isComputing());
         QTest::mouseClick(Button("Stop"), Qt::LeftButton);
-        EXPECT_FALSE(m_window->IsComputing());
+        EXPECT_FALSE(m_window->isComputing());
         EXPECT_FALSE(progress->isVisible());
         EXPECT_FALSE(Button("Stop")->isVisible());
         release.release();
@@ -679,7 +691,11 @@ TEST_F(CoaxSweepWindowTest, ALongComputeShowsItsProgressAndStopEndsIt) {
         QCoreApplication::processEvents();
     });
     EXPECT_EQ(Label("Status")->text(), "Stopped.");
-    EXPECT_EQ(WhatIsShown(), before);
+    // The results kept are marked as no longer the inputs', though the same.
+    Shown after = before;
+    after.summary = "Not the results of the inputs shown (press Compute): " + before.summary;
+    EXPECT_EQ(WhatIsShown(), after);
+    for (const quil::SweepPlot* plot : Plots()) EXPECT_TRUE(plot->isDimmed());
 }
 
 // The three plots side by side, as PNG or SVG by the name or the filter chosen.
@@ -690,12 +706,14 @@ TEST_F(CoaxSweepWindowTest, SavePlotWritesThePlotsAsPngOrSvg) {
                 ChooseFile(png));
     QSize expected(0, 0);
     for (const quil::SweepPlot* plot : Plots()) {
-        expected.rwidth() += plot->ChartSize().width();
-        expected.rheight() = std::max(expected.height(), plot->ChartSize().height());
+        expected.rwidth() += plot->chartSize().width();
+        expected.rheight() = std::max(expected.height(), plot->chartSize().height());
     }
     QImage image(png);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), expected * m_window->devicePixelRatioF());
+    // The summary line above the plots.
+    EXPECT_EQ(image.width(), expected.width() * m_window->devicePixelRatioF());
+    EXPECT_GT(image.height(), expected.height() * m_window->devicePixelRatioF());
     EXPECT_NE(image.pixelColor(image.width() / 2, image.height() / 2), QColor());
 
     const QString svg = QDir(m_files.Folder()).filePath("plots.svg");
@@ -706,7 +724,345 @@ TEST_F(CoaxSweepWindowTest, SavePlotWritesThePlotsAsPngOrSvg) {
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("<svg"));
     EXPECT_TRUE(text.contains("Frequency (MHz)"));
+    EXPECT_TRUE(
+        text.contains("<title>Coax Sweep - Quil: example-short.s1p and example-open.s1p, "
+                      "100 feet</title>"))
+        << text.left(600).toStdString();
+    EXPECT_TRUE(text.contains("<desc>example-short.s1p and example-open.s1p, 100 feet:   9 points"))
+        << text.left(600).toStdString();
     EXPECT_TRUE(text.trimmed().endsWith("</svg>"));
 }
 
 }  // namespace
+
+// The plot of the loss, its view (which takes the keys) and the drawn
+// position of the loss at point i in the view's viewport.
+struct PlotUnderTest {
+    quil::SweepPlot* plot;
+    QGraphicsView* view;
+    QPoint At(std::size_t i) const {
+        return view->viewport()->mapFrom(plot, plot->pointPosition(i));
+    }
+};
+
+TEST_F(CoaxSweepWindowTest, MarkersArePlacedByClickOrEnterMovedByKeysAndRemoved) {
+    Compute(m_example, "100");
+    const std::vector<quil::SweepPlot*> plots = Plots();
+    const PlotUnderTest loss{plots[2], plots[2]->findChild<QGraphicsView*>()};
+    ASSERT_NE(loss.view, nullptr);
+    QTableView* markers = Named<QTableView>(m_window.get(), "Markers");
+    ASSERT_NE(markers, nullptr);
+    const auto markedPoint = [&](int row) {
+        return markers->model()->index(row, 1).data().toString();
+    };
+
+    // A click places marker 1 at the nearest point, shown on every plot.
+    QTest::mouseClick(loss.view->viewport(), Qt::LeftButton, Qt::NoModifier, loss.At(3));
+    ASSERT_EQ(markers->model()->rowCount(), 1);
+    EXPECT_EQ(markers->model()->index(0, 0).data().toInt(), 1);
+    EXPECT_EQ(markedPoint(0), Cell(3, 0));
+    for (const quil::SweepPlot* plot : plots) EXPECT_EQ(plot->markersShown(), std::vector{1});
+    EXPECT_EQ(Table()->currentIndex().row(), 3);
+
+    // The arrows move it by one point, with Shift by ten, no further than the ends.
+    loss.view->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(loss.view, Qt::Key_Right);
+    EXPECT_EQ(markedPoint(0), Cell(4, 0));
+    QTest::keyClick(loss.view, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(markedPoint(0), Cell(8, 0));
+    QTest::keyClick(loss.view, Qt::Key_Left);
+    EXPECT_EQ(markedPoint(0), Cell(7, 0));
+    EXPECT_EQ(Table()->currentIndex().row(), 7);
+
+    // Enter places another at the point last under the pointer; Delete
+    // removes the selected one, and a new one takes the lowest number free.
+    QTest::mouseMove(loss.view->viewport(), loss.At(1));
+    QTest::keyClick(loss.view, Qt::Key_Return);
+    ASSERT_EQ(markers->model()->rowCount(), 2);
+    EXPECT_EQ(markers->model()->index(1, 0).data().toInt(), 2);
+    EXPECT_EQ(markedPoint(1), Cell(1, 0));
+    markers->selectRow(0);
+    QTest::keyClick(loss.view, Qt::Key_Delete);
+    ASSERT_EQ(markers->model()->rowCount(), 1);
+    EXPECT_EQ(markers->model()->index(0, 0).data().toInt(), 2);
+    QTest::mouseClick(loss.view->viewport(), Qt::LeftButton, Qt::NoModifier, loss.At(5));
+    EXPECT_EQ(markers->model()->index(0, 0).data().toInt(), 1);
+    EXPECT_EQ(markedPoint(0), Cell(5, 0));
+
+    // At most eight; a click on a marked point selects its marker.
+    for (std::size_t i = 0; i < 9; ++i) {
+        QTest::mouseClick(loss.view->viewport(), Qt::LeftButton, Qt::NoModifier, loss.At(i));
+    }
+    EXPECT_EQ(markers->model()->rowCount(), quil::SweepMarkers::kMostMarkers);
+    QTest::mouseClick(loss.view->viewport(), Qt::LeftButton, Qt::NoModifier, loss.At(5));
+    EXPECT_EQ(markers->currentIndex().row(), 0);
+    EXPECT_EQ(Table()->currentIndex().row(), 5);
+
+    // A new Compute keeps them at the points nearest their frequencies.
+    Compute(m_example, "100");
+    EXPECT_EQ(markers->model()->rowCount(), quil::SweepMarkers::kMostMarkers);
+}
+
+TEST_F(CoaxSweepWindowTest, TheMarkerTableFollowsThePointsAndCopiesInFull) {
+    Compute(m_example, "100");
+    const PlotUnderTest plot{Plots()[0], Plots()[0]->findChild<QGraphicsView*>()};
+    for (const std::size_t i : {6, 2}) {
+        QTest::mouseClick(plot.view->viewport(), Qt::LeftButton, Qt::NoModifier, plot.At(i));
+    }
+    QTableView* markers = Named<QTableView>(m_window.get(), "Markers");
+    ASSERT_EQ(markers->model()->rowCount(), 2);
+    // Every column of the table of points, after the marker's number.
+    ASSERT_EQ(markers->model()->columnCount(), Table()->model()->columnCount() + 1);
+    for (int column = 0; column < Table()->model()->columnCount(); ++column) {
+        EXPECT_EQ(markers->model()->headerData(column + 1, Qt::Horizontal),
+                  Table()->model()->headerData(column, Qt::Horizontal));
+        EXPECT_EQ(markers->model()->index(1, column + 1).data(), Cell(2, column));
+    }
+
+    markers->setFocus(Qt::OtherFocusReason);
+    markers->selectRow(0);
+    EXPECT_EQ(Table()->currentIndex().row(), 6);
+    Table()->selectRow(2);
+    EXPECT_EQ(markers->currentIndex().row(), 1);
+    Table()->selectRow(4);
+    EXPECT_EQ(markers->currentIndex().row(), 1);
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(markers, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("Marker\tFrequency (MHz)\t")) << lines[0].toStdString();
+    const auto& points = m_window->results()->result.points;
+    EXPECT_EQ(lines[1] + '\n',
+              "1\t" + QString::fromUtf8(quil::CoaxSweepRow(points[6], '\t').Text()));
+    EXPECT_EQ(lines[2] + '\n',
+              "2\t" + QString::fromUtf8(quil::CoaxSweepRow(points[2], '\t').Text()));
+    EXPECT_EQ(lines[3], "");
+}
+
+TEST_F(CoaxSweepWindowTest, TheLogarithmicAxisSwitchesEveryPlotZoomsAndIsRemembered) {
+    const SweepPair pair = m_files.Write("hf", quil::test::HundredFeetOfCoax(), 1e6, 1e5, 2001);
+    Compute(pair, "100");
+    QCoreApplication::processEvents();
+    const auto& frequencies = m_window->results()->frequencyMhz;
+    const auto belowTen = [&](const quil::SweepPlot* plot) {
+        std::size_t count = 0;
+        for (const std::size_t i : plot->drawnPoints(0)) count += frequencies[i] < 10;
+        return count;
+    };
+    const std::vector<quil::SweepPlot*> plots = Plots();
+    const std::size_t linear = belowTen(plots[2]);
+
+    auto* box = Named<QCheckBox>(m_window.get(), "Logarithmic frequency");
+    ASSERT_NE(box, nullptr);
+    box->click();
+    QCoreApplication::processEvents();
+    for (const quil::SweepPlot* plot : plots) {
+        EXPECT_TRUE(plot->isLogarithmic());
+        EXPECT_EQ(plot->frequencyRange(), std::make_pair(1.0, 201.0));
+    }
+    // The decade from 1 to 10 MHz takes close to half the width, not a
+    // twentieth, and is drawn with as many more points.
+    EXPECT_GT(belowTen(plots[2]), 4 * linear);
+
+    // A drag zooms, a click places a marker, on the logarithmic axis as on the other.
+    const PlotUnderTest loss{plots[2], plots[2]->findChild<QGraphicsView*>()};
+    QWidget* area = loss.view->viewport();
+    const QPoint from = loss.At(90);  // 10 MHz
+    const QPoint to = loss.At(990);   // 100 MHz
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(from.x(), area->height() / 5));
+    QTest::mouseMove(area, QPoint(to.x(), area->height() * 4 / 5));
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(to.x(), area->height() * 4 / 5));
+    QCoreApplication::processEvents();
+    const auto [low, high] = loss.plot->frequencyRange();
+    EXPECT_NEAR(low, 10, 1);
+    EXPECT_NEAR(high, 100, 10);
+    QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, loss.At(190));
+    QTableView* markers = Named<QTableView>(m_window.get(), "Markers");
+    ASSERT_EQ(markers->model()->rowCount(), 1);
+    // Points less than a pixel apart there: the one clicked or a neighbour.
+    EXPECT_NEAR(Read(markers->model()->index(0, 1).data().toString()), 20.0, 0.25);
+    EXPECT_EQ(loss.plot->markersShown(), std::vector{1});
+
+    Open();
+    EXPECT_TRUE(Named<QCheckBox>(m_window.get(), "Logarithmic frequency")->isChecked());
+    box = Named<QCheckBox>(m_window.get(), "Logarithmic frequency");
+    box->click();
+    Open();
+    EXPECT_FALSE(Named<QCheckBox>(m_window.get(), "Logarithmic frequency")->isChecked());
+}
+
+TEST_F(CoaxSweepWindowTest, TheSmithChartShowsBothMeasurementsAndASwappedPairIsNoted) {
+    auto* smith = Named<quil::SmithChart>(m_window.get(), "Smith chart");
+    ASSERT_NE(smith, nullptr);
+    // From 10 kHz, where 100 ft is a small part of a wavelength.
+    const SweepPair low = m_files.Write("lf", quil::test::HundredFeetOfCoax(), 1e4, 1e5, 201);
+    Compute(low, "100");
+    const auto results = m_window->results();
+    const QRectF area = smith->chartArea();
+    // The short's trace starts at the chart's left, the open's at its right.
+    EXPECT_LT(quil::ChartPosition(results->shortReflection.front(), area).x(),
+              area.left() + area.width() * 0.05);
+    EXPECT_GT(quil::ChartPosition(results->openReflection.front(), area).x(),
+              area.right() - area.width() * 0.05);
+    EXPECT_FALSE(Label("Notes")->isVisibleTo(m_window.get()));
+
+    // The point under the pointer is read out: its frequency, reflection and impedance.
+    const QPointF at = quil::ChartPosition(results->openReflection[0], area);
+    QMouseEvent move(QEvent::MouseMove, at, smith->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(smith, &move);
+    const QString readout = smith->readoutText();
+    EXPECT_TRUE(readout.startsWith("Open circuit at 0.010000 MHz")) << readout.toStdString();
+    EXPECT_TRUE(readout.contains("\u0393 = ")) << readout.toStdString();
+
+    // From 1 MHz, where the short already reflects at 110 degrees, a swapped
+    // pair still gives a plausible velocity factor, and the note says so.
+    const SweepPair hf = m_files.Write("hf", quil::test::HundredFeetOfCoax(), 1e6, 1e5, 201);
+    Compute(hf, "100");
+    EXPECT_FALSE(Label("Notes")->isVisibleTo(m_window.get()));
+    Compute({hf.openPath, hf.shortPath}, "100");
+    EXPECT_TRUE(Label("Notes")->isVisibleTo(m_window.get()));
+    EXPECT_TRUE(Label("Notes")->text().contains("swapped")) << Label("Notes")->text().toStdString();
+    Compute(hf, "100");
+    EXPECT_FALSE(Label("Notes")->isVisibleTo(m_window.get()));
+}
+
+TEST_F(CoaxSweepWindowTest, ReferencesAreKeptDrawnRemovedAndDifferenced) {
+    Compute(m_example, "100");
+    const auto first = m_window->results();
+    auto* list = Named<QListWidget>(m_window.get(), "References");
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(Button("Keep as reference"), Qt::LeftButton);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "example-short.s1p and example-open.s1p, 100 feet");
+    // Drawn on every plot, and its summary shown beside the current one.
+    for (const quil::SweepPlot* plot : Plots()) {
+        EXPECT_EQ(plot->drawnReferencePoints(0, 0).size(), 9u);
+    }
+    EXPECT_TRUE(Label("Reference summary")->isVisibleTo(m_window.get()));
+    EXPECT_TRUE(Label("Reference summary")
+                    ->text()
+                    .startsWith("Reference example-short.s1p and example-open.s1p, 100 feet:"));
+
+    // The difference of the results of 110 ft from the reference's.
+    Compute(m_example, "110");
+    const auto second = m_window->results();
+    list->setCurrentRow(0);
+    Named<QCheckBox>(m_window.get(), "Difference from reference")->click();
+    const std::vector<quil::SweepPlot*> plots = Plots();
+    const PlotUnderTest factor{plots[1], plots[1]->findChild<QGraphicsView*>()};
+    QTest::mouseMove(factor.view->viewport(), factor.At(4));
+    EXPECT_EQ(factor.plot->readoutText(),
+              "146.000000 MHz   \u0394Velocity factor " +
+                  Fixed(second->velocityFactor[4] - first->velocityFactor[4], 4));
+    Named<QCheckBox>(m_window.get(), "Difference from reference")->click();
+
+    // Up to four, each named from its files and length.
+    for (const char* length : {"110", "120", "130"}) {
+        Compute(m_example, length);
+        QTest::mouseClick(Button("Keep as reference"), Qt::LeftButton);
+    }
+    EXPECT_EQ(list->count(), CoaxSweepWindow::kMostReferences);
+    EXPECT_FALSE(Button("Keep as reference")->isEnabled());
+    EXPECT_EQ(list->item(3)->text(), "example-short.s1p and example-open.s1p, 130 feet");
+    list->setCurrentRow(1);
+    QTest::mouseClick(Button("Remove"), Qt::LeftButton);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text(), "example-short.s1p and example-open.s1p, 120 feet");
+    EXPECT_TRUE(Button("Keep as reference")->isEnabled());
+}
+
+TEST_F(CoaxSweepWindowTest, ResultsNoLongerMatchingTheInputsAreMarkedAndExportedOnlyWhenAsked) {
+    Compute(m_example, "100");
+    const QString summary = Label("Summary")->text();
+    EXPECT_TRUE(summary.startsWith("example-short.s1p and example-open.s1p, 100 feet:   9 points"));
+    for (const quil::SweepPlot* plot : Plots()) EXPECT_FALSE(plot->isDimmed());
+
+    Type("Length", "110");
+    EXPECT_EQ(Label("Summary")->text(),
+              "Not the results of the inputs shown (press Compute): " + summary);
+    for (const quil::SweepPlot* plot : Plots()) EXPECT_TRUE(plot->isDimmed());
+
+    // Export asks first, as the CSV cannot say what it came from.
+    const QString csv = QDir(m_files.Folder()).filePath("stale.csv");
+    const ModalSeen asked =
+        ExpectModal([this] { QTest::mouseClick(Button("Export CSV..."), Qt::LeftButton); },
+                    [](QWidget* modal) {
+                        auto* box = qobject_cast<QMessageBox*>(modal);
+                        ASSERT_NE(box, nullptr);
+                        box->button(QMessageBox::No)->click();
+                    });
+    EXPECT_EQ(asked.text,
+              "The results shown are those of example-short.s1p and example-open.s1p, 100 feet, "
+              "not of the inputs shown now. Export them anyway?");
+    EXPECT_FALSE(QFile::exists(csv));
+
+    Type("Length", "100");
+    EXPECT_EQ(Label("Summary")->text(), summary);
+    Unit()->setCurrentText("metres");
+    EXPECT_TRUE(Label("Summary")->text().startsWith("Not the results"));
+    Compute(m_example, "110");
+    EXPECT_TRUE(
+        Label("Summary")->text().startsWith("example-short.s1p and example-open.s1p, 110 feet:"));
+    for (const quil::SweepPlot* plot : Plots()) EXPECT_FALSE(plot->isDimmed());
+}
+
+// At QT_SCALE_FACTOR=2 a 1280x800 screen is 640x400 in the window's units,
+// a title bar of them taken; at 1.5, 1024x768 is 682x512.
+TEST_F(CoaxSweepWindowTest, TheWindowFitsASmallScreenAndOpensWhollyOnIt) {
+    const QSize least = m_window->minimumSizeHint().expandedTo(m_window->minimumSize());
+    EXPECT_LE(least.width(), 640);
+    EXPECT_LE(least.height(), 400 - 40);
+
+    Compute(m_example, "100");
+    m_window->resize(least);
+    QCoreApplication::processEvents();
+    for (const char* name : {"Compute", "Export CSV...", "Copy", "Close"}) {
+        QPushButton* button = Button(name);
+        const QRect at(button->mapTo(m_window.get(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(m_window->rect().contains(at)) << name;
+        EXPECT_TRUE(button->isVisible()) << name;
+    }
+    for (QPushButton* browse : m_window->findChildren<QPushButton*>()) {
+        if (browse->accessibleName() != "Browse...") continue;
+        const QRect at(browse->mapTo(m_window.get(), QPoint(0, 0)), browse->size());
+        EXPECT_TRUE(m_window->rect().contains(at));
+    }
+
+    // A new window, on the screen with room above it for the title bar.
+    Open();
+    const QRect available = m_window->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(m_window->geometry())) << m_window->geometry().y();
+    EXPECT_GE(m_window->geometry().top(),
+              available.top() + m_window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+}
+
+TEST_F(CoaxSweepWindowTest, TheVelocityFactorsAxisSpansAtLeastTwoHundredths) {
+    Compute(m_example, "100");
+    const auto [low, high] = Plots()[1]->valueRange(0);
+    EXPECT_GE(high - low, 0.02);
+    const double factor = m_window->results()->result.summary.velocityFactor;
+    EXPECT_LT(low, factor);
+    EXPECT_GT(high, factor);
+}
+
+TEST_F(CoaxSweepWindowTest, ThePlotsAndTheSmithChartFollowTheApplicationsPalette) {
+    Compute(m_example, "100");
+    for (const QColor ground : {QColor(30, 30, 30), QColor(250, 250, 250)}) {
+        QPalette palette = m_window->palette();
+        palette.setColor(QPalette::Base, ground);
+        palette.setColor(QPalette::Window, ground.darker(110));
+        palette.setColor(QPalette::Text, ground.lightness() < 128 ? Qt::white : Qt::black);
+        m_window->setPalette(palette);
+        QCoreApplication::processEvents();
+        for (QWidget* widget :
+             {static_cast<QWidget*>(Plots()[0]),
+              static_cast<QWidget*>(Named<quil::SmithChart>(m_window.get(), "Smith chart"))}) {
+            const QImage image = widget->grab().toImage();
+            EXPECT_EQ(image.pixelColor(3, image.height() / 2).rgb(), ground.rgb())
+                << widget->accessibleName().toStdString();
+        }
+    }
+}
