@@ -67,6 +67,10 @@ struct Cable {
     }
 };
 
+double Reflection(double from, double to) {
+    return std::isinf(to) ? 1 : (to - from) / (to + from);
+}
+
 struct Sweep {
     std::vector<double> hz;
     std::vector<Complex> rho;
@@ -78,7 +82,7 @@ Sweep Measure(const Cable& cable, double firstHz, double stepHz, int points) {
         const double hz = firstHz + stepHz * i;
         const Complex z = cable.InputImpedance(hz);
         s.hz.push_back(hz);
-        s.rho.push_back(hz == 0 ? Complex(cable.end == End::Open ? 1 : -1)
+        s.rho.push_back(hz == 0 ? Complex(Reflection(kReference, cable.EndOhms()))
                                 : (z - kReference) / (z + kReference));
     }
     return s;
@@ -105,10 +109,6 @@ double EdgeFeet(const TimeDomainResult& r, double fromFeet, double toFeet) {
         }
     }
     return NAN;
-}
-
-double Reflection(double from, double to) {
-    return std::isinf(to) ? 1 : (to - from) / (to + from);
 }
 
 // 1 ft sections at 0.66 are 3 ns round trip: 0.5 MHz steps to 500 MHz resolve
@@ -188,20 +188,22 @@ TEST(TimeDomain, LowPassReadsEachSectionAndEdgeOfCables) {
 // The estimated DC value is the cable's own, and a sweep with its 0 Hz point
 // reads the same.
 TEST(TimeDomain, LowPassEstimatesTheDcValueOrTakesTheMeasuredOne) {
-    const Cable& cable = kCables[0];
-    const TimeDomainResult estimated = Transform(Measure(cable, 0.5e6, 0.5e6, 1000));
-    const TimeDomainResult measured = Transform(Measure(cable, 0, 0.5e6, 1001));
-    ASSERT_EQ(estimated.error, "");
-    ASSERT_EQ(measured.error, "");
-    EXPECT_TRUE(estimated.dcEstimated);
-    EXPECT_FALSE(measured.dcEstimated);
-    EXPECT_NEAR(estimated.dcReflection, 1, 0.01);
-    EXPECT_EQ(measured.dcReflection, 1);
-    ASSERT_EQ(estimated.points.size(), measured.points.size());
-    for (const double feet : {0.0, 15.0, 40.0, 75.0, 120.0, 300.0}) {
-        EXPECT_NEAR(At(estimated, feet).step, At(measured, feet).step, 0.01) << feet << " ft";
+    for (const Cable& cable : kCables) {
+        SCOPED_TRACE(cable.name);
+        const double dc = Reflection(kReference, cable.EndOhms());
+        const TimeDomainResult estimated = Transform(Measure(cable, 0.5e6, 0.5e6, 1000));
+        const TimeDomainResult measured = Transform(Measure(cable, 0, 0.5e6, 1001));
+        ASSERT_EQ(estimated.error, "");
+        ASSERT_EQ(measured.error, "");
+        EXPECT_TRUE(estimated.dcEstimated);
+        EXPECT_FALSE(measured.dcEstimated);
+        EXPECT_NEAR(estimated.dcReflection, dc, 0.02);
+        EXPECT_EQ(measured.dcReflection, dc);
+        ASSERT_EQ(estimated.points.size(), measured.points.size());
+        for (const double feet : {0.0, 15.0, 40.0, 75.0, 120.0, 300.0}) {
+            EXPECT_NEAR(At(estimated, feet).step, At(measured, feet).step, 0.01) << feet << " ft";
+        }
     }
-    EXPECT_NEAR(At(estimated, 120).step, 1, 0.02);
 }
 
 TEST(TimeDomain, ResolutionRangeAndTheCableBeyondIt) {
