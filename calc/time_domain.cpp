@@ -73,16 +73,32 @@ std::size_t SmoothSize(std::size_t n) {
     }
 }
 
+// The modified Bessel function I0 by its power series, the sum of
+// ((x / 2)^2)^k / (k!)^2, which converges for every x; for the betas taken,
+// up to 100, within some 100 terms. (std::cyl_bessel_i may throw.)
+double BesselI0(double x) {
+    const double quarterSquare = x * x / 4;
+    double term = 1;
+    double sum = 1;
+    for (double k = 1; term > sum * 1e-17; ++k) {
+        term *= quarterSquare / (k * k);
+        sum += term;
+    }
+    return sum;
+}
+
 // The window at x in [-1, 1], 1 at 0.
 class Window {
 public:
     Window(TimeDomainWindow kind, double beta)
-        : m_kind(kind), m_beta(beta), m_scale(1 / std::cyl_bessel_i(0.0, beta)) {}
+        : m_kind(kind),
+          m_beta(beta),
+          m_scale(kind == TimeDomainWindow::Kaiser ? 1 / BesselI0(beta) : 1) {}
 
     double At(double x) const {
         switch (m_kind) {
             case TimeDomainWindow::Kaiser:
-                return std::cyl_bessel_i(0.0, m_beta * std::sqrt(1 - x * x)) * m_scale;
+                return BesselI0(m_beta * std::sqrt(1 - x * x)) * m_scale;
             case TimeDomainWindow::Hann:
                 return 0.5 * (1 + std::cos(std::numbers::pi * x));
             case TimeDomainWindow::Rectangular:
@@ -376,10 +392,12 @@ TimeDomainResult TransformToTimeDomain(const ReflectionSweep& sweep,
     const double resolvedHz = mode == TimeDomainMode::LowPass ? hz.back() : hz.back() - hz.front();
     r.resolutionMetres = metresPerSecond / resolvedHz;
     r.rangeMetres = metresPerSecond / (2 * grid.stepHz);
-    if (!std::isfinite(r.rangeMetres) || !std::isfinite(1 / grid.stepHz)) {
-        return Refused("the frequency step, " + MegahertzText(grid.stepHz) +
-                       ", is too small to transform at a velocity factor of " +
-                       FormatShortestNumber(options.velocityFactor));
+    // Every distance, in feet too, is finite when twice the range is.
+    if (!(r.rangeMetres > 0 && std::isfinite(2 * r.rangeMetres / kMetresPerFootExact)) ||
+        !std::isfinite(1 / grid.stepHz)) {
+        return Refused("a frequency step of " + MegahertzText(grid.stepHz) +
+                       " at a velocity factor of " + FormatShortestNumber(options.velocityFactor) +
+                       " gives times or distances beyond the range of numbers");
     }
     r.cableBeyondRange = options.cableLengthMetres > r.rangeMetres;
 
