@@ -3,10 +3,12 @@
 #include <fftw3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <mutex>
 #include <numbers>
+#include <type_traits>
 #include <utility>
 
 #include "calc/coax_sweep.h"
@@ -52,11 +54,43 @@ public:
     }
     Plan(const Plan&) = delete;
     Plan& operator=(const Plan&) = delete;
-    void Execute() const { fftw_execute(m_plan); }
+
+    // Any arrays from fftw_alloc_*, whose alignment is that of the ones
+    // planned with; executing is thread-safe.
+    void Execute(fftw_complex* in, double* out) const { fftw_execute_dft_c2r(m_plan, in, out); }
+    void Execute(fftw_complex* in, fftw_complex* out) const {
+        fftw_execute_dft(m_plan, in, out);
+    }
 
 private:
     fftw_plan m_plan;
 };
+
+// The last plan of each kind is kept: making one computes its trigonometric
+// tables, which costs many times the transform, and a sweep is mostly
+// transformed again at the same size.
+template <typename Out>
+std::shared_ptr<const Plan> PlanFor(std::size_t size, fftw_complex* in, Out* out) {
+    struct Kept {
+        std::size_t size = 0;
+        std::shared_ptr<const Plan> plan;
+    };
+    static Kept kept;
+    std::shared_ptr<const Plan> replaced;  // destroyed once the lock is released
+    const std::lock_guard lock(PlannerMutex());
+    if (kept.plan && kept.size == size) {
+        return kept.plan;
+    }
+    fftw_plan plan = nullptr;
+    if constexpr (std::is_same_v<Out, double>) {
+        plan = fftw_plan_dft_c2r_1d(static_cast<int>(size), in, out, FFTW_ESTIMATE);
+    } else {
+        plan = fftw_plan_dft_1d(static_cast<int>(size), in, out, FFTW_BACKWARD, FFTW_ESTIMATE);
+    }
+    replaced = std::exchange(kept.plan, std::make_shared<const Plan>(plan));
+    kept.size = size;
+    return kept.plan;
+}
 
 // The smallest even 2^a 3^b 5^c at or above n, a size FFTW transforms fast.
 std::size_t SmoothSize(std::size_t n) {
@@ -73,38 +107,68 @@ std::size_t SmoothSize(std::size_t n) {
     }
 }
 
-// The modified Bessel function I0 by its power series, the sum of
-// ((x / 2)^2)^k / (k!)^2, which converges for every x; for the betas taken,
-// up to 100, within some 100 terms. (std::cyl_bessel_i may throw.)
-double BesselI0(double x) {
+// 1 / k^2 for the terms of I0, so that a term costs a multiplication and
+// no division.
+constexpr std::array<double, 160> kInverseSquares = [] {
+    std::array<double, 160> inverse{};
+    for (std::size_t k = 1; k < inverse.size(); ++k) {
+        inverse[k] = 1.0 / static_cast<double>(k * k);
+    }
+    return inverse;
+}();
+
+// The terms of the power series of the modified Bessel function I0, the sum
+// of ((x / 2)^2)^k / (k!)^2 over k, that reach the precision of a double at x:
+// for the betas taken, up to 100, some 100. (std::cyl_bessel_i may throw.)
+std::size_t BesselI0Terms(double x) {
     const double quarterSquare = x * x / 4;
     double term = 1;
     double sum = 1;
-    for (double k = 1; term > sum * 1e-17; ++k) {
-        term *= quarterSquare / (k * k);
+    std::size_t k = 1;
+    for (; k < kInverseSquares.size() && term > sum * 1e-17; ++k) {
+        term *= quarterSquare * kInverseSquares[k];
         sum += term;
     }
-    return sum;
+    return k;
 }
 
-// The window at x in [-1, 1], 1 at 0.
+// The window at x_i = first + i step, 1 at 0, for x within [-1, 1].
 class Window {
 public:
-    Window(TimeDomainWindow kind, double beta)
-        : m_kind(kind),
-          m_beta(beta),
-          m_scale(kind == TimeDomainWindow::Kaiser ? 1 / BesselI0(beta) : 1) {}
+    Window(TimeDomainWindow kind, double beta) : m_kind(kind), m_beta(beta) {}
 
-    double At(double x) const {
-        switch (m_kind) {
-            case TimeDomainWindow::Kaiser:
-                return BesselI0(m_beta * std::sqrt(1 - x * x)) * m_scale;
-            case TimeDomainWindow::Hann:
-                return 0.5 * (1 + std::cos(std::numbers::pi * x));
-            case TimeDomainWindow::Rectangular:
-                break;
+    std::vector<double> Over(std::size_t count, double first, double step) const {
+        std::vector<double> w(count, 1.0);
+        auto x = [first, step](std::size_t i) { return first + step * static_cast<double>(i); };
+        if (m_kind == TimeDomainWindow::Hann) {
+            for (std::size_t i = 0; i < count; ++i) {
+                w[i] = 0.5 * (1 + std::cos(std::numbers::pi * x(i)));
+            }
+        } else if (m_kind == TimeDomainWindow::Kaiser) {
+            // I0(beta sqrt(1 - x^2)) / I0(beta), its terms summed for all the
+            // points at once, as many as the largest argument, beta, needs.
+            std::vector<double> quarterSquare(count);
+            std::vector<double> term(count, 1.0);
+            for (std::size_t i = 0; i < count; ++i) {
+                quarterSquare[i] = m_beta * m_beta * (1 - x(i) * x(i)) / 4;
+            }
+            const std::size_t terms = BesselI0Terms(m_beta);
+            double atBeta = 1;
+            double termAtBeta = 1;
+            for (std::size_t k = 1; k < terms; ++k) {
+                const double inverse = kInverseSquares[k];
+                for (std::size_t i = 0; i < count; ++i) {
+                    term[i] *= quarterSquare[i] * inverse;
+                    w[i] += term[i];
+                }
+                termAtBeta *= m_beta * m_beta / 4 * inverse;
+                atBeta += termAtBeta;
+            }
+            for (double& value : w) {
+                value /= atBeta;
+            }
         }
-        return 1;
+        return w;
     }
 
     // The half width of the main lobe of a response windowed over [-F, F],
@@ -124,7 +188,6 @@ public:
 private:
     TimeDomainWindow m_kind;
     double m_beta;
-    double m_scale;
 };
 
 struct Grid {
@@ -212,14 +275,28 @@ std::string CheckSweep(const ReflectionSweep& sweep, const TimeDomainOptions& op
     return {};
 }
 
-// One point's time and distances, n steps of the transform from zero.
-TimeDomainPoint PointAt(std::size_t n, double secondsPerSample, double metresPerSecond) {
-    TimeDomainPoint p;
-    p.timeSeconds = static_cast<double>(n) * secondsPerSample;
-    p.distanceMetres = p.timeSeconds * metresPerSecond;
-    p.distanceFeet = p.distanceMetres / kMetresPerFootExact;
-    return p;
-}
+// The time and distances of the samples, n steps of the transform from zero.
+class Samples {
+public:
+    Samples(std::size_t size, double stepHz, double metresPerSecond)
+        : m_seconds(1 / (static_cast<double>(size) * stepHz)),
+          m_metres(m_seconds * metresPerSecond),
+          m_feet(m_metres / kMetresPerFootExact) {}
+
+    TimeDomainPoint At(std::size_t n) const {
+        const double steps = static_cast<double>(n);
+        TimeDomainPoint p;
+        p.timeSeconds = steps * m_seconds;
+        p.distanceMetres = steps * m_metres;
+        p.distanceFeet = steps * m_feet;
+        return p;
+    }
+
+private:
+    double m_seconds;
+    double m_metres;
+    double m_feet;
+};
 
 // The real response of the reflections at k df, their mirror images at -k df
 // and the DC value, sampled at t = n / (M df).
@@ -231,28 +308,24 @@ void LowPass(const ReflectionSweep& sweep, const Grid& grid, const Window& windo
 
     FftwBuffer<fftw_complex> spectrum(fftw_alloc_complex(size / 2 + 1));
     FftwBuffer<double> response(fftw_alloc_real(size));
-    std::unique_ptr<Plan> plan;
-    {
-        const std::lock_guard lock(PlannerMutex());
-        plan = std::make_unique<Plan>(
-            fftw_plan_dft_c2r_1d(static_cast<int>(size), spectrum.get(), response.get(),
-                                 FFTW_ESTIMATE));
-    }
+    const std::shared_ptr<const Plan> plan = PlanFor(size, spectrum.get(), response.get());
 
     // The window spans -(N + 1) df to (N + 1) df, so that its last point counts.
     const double span = static_cast<double>(harmonics + 1);
     double weights = 1;  // the window summed over -N ... N, the height of a lone reflection
+    const std::vector<double> windowAt =
+        window.Over(points, static_cast<double>(grid.firstHarmonic) / span, 1 / span);
     std::fill_n(&spectrum[0][0], 2 * (size / 2 + 1), 0.0);
     for (std::size_t i = 0; i < points; ++i) {
         const std::size_t k = grid.firstHarmonic + i;
-        const double w = window.At(static_cast<double>(k) / span);
+        const double w = windowAt[i];
         if (k > 0) {
             spectrum[k][0] = w * sweep.reflection[i].real();
             spectrum[k][1] = w * sweep.reflection[i].imag();
             weights += 2 * w;
         }
     }
-    plan->Execute();
+    plan->Execute(spectrum.get(), response.get());
 
     // The guard before zero, where the port's own reflection still reaches,
     // is the main lobe twice over, and at most a quarter of the period.
@@ -279,15 +352,15 @@ void LowPass(const ReflectionSweep& sweep, const Grid& grid, const Window& windo
     for (std::size_t n = size - guard; n < size; ++n) {
         step += (response[n] + dc) * perSample;
     }
-    const double secondsPerSample = 1 / (static_cast<double>(size) * grid.stepHz);
+    const Samples samples(size, grid.stepHz, metresPerSecond);
     const double ohms = sweep.referenceOhms;
-    r.points.resize(size / 2);
+    const double perWeight = 1 / weights;
+    r.points.reserve(size / 2);
     for (std::size_t n = 0; n < size / 2; ++n) {
         const double y = response[n] + dc;
         step += y * perSample;
-        TimeDomainPoint& p = r.points[n];
-        p = PointAt(n, secondsPerSample, metresPerSecond);
-        p.impulse = y / weights;
+        TimeDomainPoint& p = r.points.emplace_back(samples.At(n));
+        p.impulse = y * perWeight;
         p.step = step;
         p.impedanceOhms = step < 1 ? ohms * (1 + step) / (1 - step)
                                    : std::numeric_limits<double>::infinity();
@@ -306,34 +379,29 @@ void BandPass(const ReflectionSweep& sweep, const Grid& grid, const Window& wind
 
     FftwBuffer<fftw_complex> spectrum(fftw_alloc_complex(size));
     FftwBuffer<fftw_complex> response(fftw_alloc_complex(size));
-    std::unique_ptr<Plan> plan;
-    {
-        const std::lock_guard lock(PlannerMutex());
-        plan = std::make_unique<Plan>(fftw_plan_dft_1d(static_cast<int>(size), spectrum.get(),
-                                                       response.get(), FFTW_BACKWARD,
-                                                       FFTW_ESTIMATE));
-    }
+    const std::shared_ptr<const Plan> plan = PlanFor(size, spectrum.get(), response.get());
 
     const double half = static_cast<double>(points - 1) / 2;
     const double span = static_cast<double>(points + 1) / 2;
     double weights = 0;
+    const std::vector<double> windowAt = window.Over(points, -half / span, 1 / span);
     std::fill_n(&spectrum[0][0], 2 * size, 0.0);
     for (std::size_t i = 0; i < points; ++i) {
-        const double w = window.At((static_cast<double>(i) - half) / span);
+        const double w = windowAt[i];
         spectrum[i][0] = w * sweep.reflection[i].real();
         spectrum[i][1] = w * sweep.reflection[i].imag();
         weights += w;
     }
-    plan->Execute();
+    plan->Execute(spectrum.get(), response.get());
 
-    const double secondsPerSample = 1 / (static_cast<double>(size) * grid.stepHz);
+    const Samples samples(size, grid.stepHz, metresPerSecond);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     double sum = 0;
-    r.points.resize(size / 2);
+    const double perWeight = 1 / weights;
+    r.points.reserve(size / 2);
     for (std::size_t n = 0; n < size / 2; ++n) {
-        TimeDomainPoint& p = r.points[n];
-        p = PointAt(n, secondsPerSample, metresPerSecond);
-        p.impulse = std::hypot(response[n][0], response[n][1]) / weights;
+        TimeDomainPoint& p = r.points.emplace_back(samples.At(n));
+        p.impulse = std::hypot(response[n][0], response[n][1]) * perWeight;
         p.step = nan;
         p.impedanceOhms = nan;
         sum += p.impulse;
