@@ -58,9 +58,7 @@ public:
     // Any arrays from fftw_alloc_*, whose alignment is that of the ones
     // planned with; executing is thread-safe.
     void Execute(fftw_complex* in, double* out) const { fftw_execute_dft_c2r(m_plan, in, out); }
-    void Execute(fftw_complex* in, fftw_complex* out) const {
-        fftw_execute_dft(m_plan, in, out);
-    }
+    void Execute(fftw_complex* in, fftw_complex* out) const { fftw_execute_dft(m_plan, in, out); }
 
 private:
     fftw_plan m_plan;
@@ -362,8 +360,8 @@ void LowPass(const ReflectionSweep& sweep, const Grid& grid, const Window& windo
         TimeDomainPoint& p = r.points.emplace_back(samples.At(n));
         p.impulse = y * perWeight;
         p.step = step;
-        p.impedanceOhms = step < 1 ? ohms * (1 + step) / (1 - step)
-                                   : std::numeric_limits<double>::infinity();
+        p.impedanceOhms =
+            step < 1 ? ohms * (1 + step) / (1 - step) : std::numeric_limits<double>::infinity();
     }
     // A sample that is not finite leaves the running sum so for good.
     if (!std::isfinite(step)) {
@@ -460,8 +458,10 @@ TimeDomainResult TransformToTimeDomain(const ReflectionSweep& sweep,
     const double resolvedHz = mode == TimeDomainMode::LowPass ? hz.back() : hz.back() - hz.front();
     r.resolutionMetres = metresPerSecond / resolvedHz;
     r.rangeMetres = metresPerSecond / (2 * grid.stepHz);
-    // Every distance, in feet too, is finite when twice the range is.
-    if (!(r.rangeMetres > 0 && std::isfinite(2 * r.rangeMetres / kMetresPerFootExact)) ||
+    // Every distance, in feet too, is finite when twice the range is, and
+    // keeps a double's full precision when a 2^32nd of it does.
+    if (!std::isnormal(r.rangeMetres * 0x1p-32) ||
+        !std::isfinite(2 * r.rangeMetres / kMetresPerFootExact) ||
         !std::isfinite(1 / grid.stepHz)) {
         return Refused("a frequency step of " + MegahertzText(grid.stepHz) +
                        " at a velocity factor of " + FormatShortestNumber(options.velocityFactor) +

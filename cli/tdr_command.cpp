@@ -70,8 +70,7 @@ void WriteCsv(const TimeDomainResult& r, TextOutput& out) {
 }
 
 // One point a line, so that a long response is never held as one JSON value.
-void WriteJson(const TimeDomainResult& r, const std::vector<std::string>& notes,
-               TextOutput& out) {
+void WriteJson(const TimeDomainResult& r, const std::vector<std::string>& notes, TextOutput& out) {
     const nlohmann::ordered_json head = {
         {"mode", ModeName(r.mode)},
         {"window", WindowName(r.window)},
@@ -120,8 +119,8 @@ void WriteTable(const TimeDomainResult& r, TextOutput& out) {
             cells[5].SetFixed(p.impedanceOhms, 2);
         });
     } else {
-        constexpr std::array<std::string_view, 4> titles = {"Time ns", "Distance ft",
-                                                            "Distance m", "|Impulse|"};
+        constexpr std::array<std::string_view, 4> titles = {"Time ns", "Distance ft", "Distance m",
+                                                            "|Impulse|"};
         WriteAlignedTable(out, titles, r.points, [](const TimeDomainPoint& p, auto& cells) {
             cells[0].SetFixed(p.timeSeconds * 1e9, 3);
             cells[1].SetFixed(p.distanceFeet, 3);
@@ -136,8 +135,9 @@ void WriteTable(const TimeDomainResult& r, TextOutput& out) {
     out.Put("Resolution " + FeetAndMetres(r.resolutionMetres) + ", range " +
             FeetAndMetres(r.rangeMetres) + "\n");
     if (LowPass(r)) {
-        out.Put(std::string(r.dcEstimated ? "DC reflection estimated: " : "DC reflection measured: ") +
-                Fixed(r.dcReflection, 5) + "\n");
+        out.Put(
+            std::string(r.dcEstimated ? "DC reflection estimated: " : "DC reflection measured: ") +
+            Fixed(r.dcReflection, 5) + "\n");
     }
 }
 
@@ -205,10 +205,10 @@ void AddTdrOptions(CLI::App& command, TdrOptions& options) {
                                         "the pair's length in feet (0.3048 m)")
                             ->type_name("FEET")
                             ->default_str("");
-    CLI::Option* metres =
-        AddNumberOption(command, "lengthMetres", options.lengthMetres, "the pair's length in metres")
-            ->type_name("METRES")
-            ->default_str("");
+    CLI::Option* metres = AddNumberOption(command, "lengthMetres", options.lengthMetres,
+                                          "the pair's length in metres")
+                              ->type_name("METRES")
+                              ->default_str("");
     factor->excludes(shorted)->excludes(open)->excludes(feet)->excludes(metres);
     shorted->needs(open);
     open->needs(shorted);
@@ -223,9 +223,10 @@ void AddTdrOptions(CLI::App& command, TdrOptions& options) {
         ->check(CLI::IsMember({"kaiser", "hann", "rectangular"}))
         ->capture_default_str();
     CLI::Option* csv = command.add_flag("--csv", options.csv, "print the points as CSV");
-    CLI::Option* json = command.add_flag(
-        "--json", options.json, "print the settings, the resolution, the range and the points "
-                                "as one JSON object");
+    CLI::Option* json =
+        command.add_flag("--json", options.json,
+                         "print the settings, the resolution, the range and the points "
+                         "as one JSON object");
     csv->excludes(json);
     command.parse_complete_callback([&command, shorted, factor, feet, metres] {
         if (factor->count() == 0 && shorted->count() == 0) {
@@ -257,8 +258,8 @@ int RunTdr(const TdrOptions& options, std::FILE* out, std::FILE* err) {
                        : options.window == "rectangular" ? TimeDomainWindow::Rectangular
                                                          : TimeDomainWindow::Kaiser;
     const std::vector<std::complex<double>> reflections = ReflectionsOf(ViewOf(sweep));
-    const TimeDomainResult r = TransformToTimeDomain(
-        {sweep.frequencyHz, reflections, sweep.referenceOhms}, transform);
+    const TimeDomainResult r =
+        TransformToTimeDomain({sweep.frequencyHz, reflections, sweep.referenceOhms}, transform);
     if (!r.error.empty()) {
         return Refuse(err, r.error);
     }

@@ -67,9 +67,7 @@ struct Cable {
     }
 };
 
-double Reflection(double from, double to) {
-    return std::isinf(to) ? 1 : (to - from) / (to + from);
-}
+double Reflection(double from, double to) { return std::isinf(to) ? 1 : (to - from) / (to + from); }
 
 struct Sweep {
     std::vector<double> hz;
@@ -166,8 +164,9 @@ TEST(TimeDomain, LowPassReadsEachSectionAndEdgeOfCables) {
                     << "edge at " << place << " ft";
                 if (i > 0) {
                     const double previous = place - cable.sections[i - 1].feet;
-                    EXPECT_NEAR(EdgeFeet(r, (previous + place) / 2, last ? next : (place + next) / 2),
-                                place, 2 * resolutionFeet);
+                    EXPECT_NEAR(
+                        EdgeFeet(r, (previous + place) / 2, last ? next : (place + next) / 2),
+                        place, 2 * resolutionFeet);
                 }
                 if (last) {
                     break;
@@ -285,25 +284,41 @@ TEST(TimeDomain, RefusesWhatCannotBeTransformed) {
         const char* error;
     };
     const Case cases[] = {
-        {"low-pass off the grid", &offGrid, {.mode = TimeDomainMode::LowPass},
+        {"low-pass off the grid",
+         &offGrid,
+         {.mode = TimeDomainMode::LowPass},
          "low-pass needs the frequencies k df, k = 1, 2, ... (a point at 0 Hz may come first), df "
          "being 1 MHz: point 40 (40.3 MHz) is off that grid"},
-        {"band-pass off the steps", &offGrid, {.mode = TimeDomainMode::BandPass},
+        {"band-pass off the steps",
+         &offGrid,
+         {.mode = TimeDomainMode::BandPass},
          "the frequencies are not in equal steps: point 40 (40.3 MHz) is off the steps of 1 MHz "
          "from 1 MHz"},
-        {"neither, automatic", &unequal, {},
+        {"neither, automatic",
+         &unequal,
+         {},
          "the frequencies are not in equal steps: point 101 (120 MHz) is off the steps of 1 MHz "
          "from 1 MHz"},
-        {"not finite", &notFinite, {},
+        {"not finite",
+         &notFinite,
+         {},
          "the reflection coefficient at point 10 (10 MHz) is not finite"},
-        {"decreasing", &decreasing, {},
+        {"decreasing",
+         &decreasing,
+         {},
          "the frequencies must increase: point 6 (5 MHz) follows 5 MHz"},
         {"one point", &onePoint, {}, "the sweep has 1 point; at least 2 are needed"},
-        {"unmatched", &unmatched, {},
+        {"unmatched",
+         &unmatched,
+         {},
          "the sweep holds 100 frequencies but 99 reflection coefficients"},
-        {"velocity factor", &harmonic, {.velocityFactor = 0},
+        {"velocity factor",
+         &harmonic,
+         {.velocityFactor = 0},
          "the velocity factor is 0; it must be a positive number"},
-        {"beta", &harmonic, {.kaiserBeta = 101},
+        {"beta",
+         &harmonic,
+         {.kaiserBeta = 101},
          "the Kaiser-Bessel window's beta is 101; it must be from 0 to 100"},
     };
     for (const Case& c : cases) {

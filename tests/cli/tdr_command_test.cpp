@@ -123,10 +123,14 @@ TEST(TdrCommand, CsvHasTheHeaderAndOneRowPerPointInBothModes) {
     };
     const Case cases[] = {
         {&harmonic, "", {.velocityFactor = 0.66}},
-        {&harmonic, " --window hann", {.window = quil::TimeDomainWindow::Hann, .velocityFactor = 0.66}},
-        {&harmonic, " --mode bandpass",
+        {&harmonic,
+         " --window hann",
+         {.window = quil::TimeDomainWindow::Hann, .velocityFactor = 0.66}},
+        {&harmonic,
+         " --mode bandpass",
          {.mode = quil::TimeDomainMode::BandPass, .velocityFactor = 0.66}},
-        {&offset, " --window rectangular",
+        {&offset,
+         " --window rectangular",
          {.window = quil::TimeDomainWindow::Rectangular, .velocityFactor = 0.66}},
     };
     for (const Case& c : cases) {
@@ -143,8 +147,8 @@ TEST(TdrCommand, CsvHasTheHeaderAndOneRowPerPointInBothModes) {
         for (std::size_t i = 0; i < r.points.size(); i += 97) {
             const quil::TimeDomainPoint& p = r.points[i];
             const std::vector<std::string> want = {
-                Shortest(p.timeSeconds * 1e9), Shortest(p.distanceFeet),
-                Shortest(p.distanceMetres),    Shortest(p.impulse),
+                Shortest(p.timeSeconds * 1e9),   Shortest(p.distanceFeet),
+                Shortest(p.distanceMetres),      Shortest(p.impulse),
                 lowPass ? Shortest(p.step) : "", lowPass ? Shortest(p.impedanceOhms) : ""};
             ASSERT_EQ(Split(lines[i + 1], ','), want) << "row " << i;
         }
@@ -221,7 +225,8 @@ TEST(TdrCommand, PrintsATableForATerminal) {
     EXPECT_EQ(lines[lines.size() - 4], "");
     EXPECT_EQ(lines[lines.size() - 3],
               "Low-pass, Kaiser-Bessel window (beta 6), velocity factor 0.6600, reference 50 ohms");
-    EXPECT_EQ(lines[lines.size() - 2], "Resolution 0.649 ft (0.198 m), range 324.578 ft (98.932 m)");
+    EXPECT_EQ(lines[lines.size() - 2],
+              "Resolution 0.649 ft (0.198 m), range 324.578 ft (98.932 m)");
     EXPECT_EQ(lines.back().substr(0, 25), "DC reflection estimated: ");
 }
 
@@ -229,7 +234,8 @@ TEST(TdrCommand, PrintsButFailsWhenTheVelocityFactorIsAboveOne) {
     const SweepFile file("line", 0.5e6, 0.5e6, 100, Open);
     const Outcome run = QuilCalc("tdr --file " + file.Path() + " --velocity-factor 1.2 --csv");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(Lines(run.out).size(), Expected(file.Path(), {.velocityFactor = 1.2}).points.size() + 1);
+    EXPECT_EQ(Lines(run.out).size(),
+              Expected(file.Path(), {.velocityFactor = 1.2}).points.size() + 1);
     EXPECT_EQ(run.err, "Error -  A value of VF > 1.0 is impossible!\n");
 }
 
@@ -247,14 +253,16 @@ TEST(TdrCommand, RefusesWithAMessageAndNothingOnStandardOutput) {
          "being 0.5 MHz: point 1 (100 MHz) is off that grid\n"},
         {file + " --velocity-factor 0", "the velocity factor is 0; it must be a positive number\n"},
         {file + " --velocity-factor x", "--velocity-factor: \"x\" is not a number"},
-        {file, "tdr: give --velocity-factor, or --short and --open with --lengthFeet or "
-               "--lengthMetres"},
+        {file,
+         "tdr: give --velocity-factor, or --short and --open with --lengthFeet or "
+         "--lengthMetres"},
         {file + " --short " + shorted.Path() + " --open " + shorted.Path(),
          "tdr: --short and --open need --lengthFeet or --lengthMetres"},
         {file + " --short " + shorted.Path(), "--short requires --open"},
         {file + " --velocity-factor 0.66 --short " + shorted.Path(),
          "--velocity-factor excludes --short"},
-        {file + " --velocity-factor 0.66 --lengthFeet 3", "--velocity-factor excludes --lengthFeet"},
+        {file + " --velocity-factor 0.66 --lengthFeet 3",
+         "--velocity-factor excludes --lengthFeet"},
         {file + " --velocity-factor 0.66 --mode timedomain", "--mode: timedomain not in"},
         {file + " --velocity-factor 0.66 --csv --json", "--csv excludes --json"},
         {" --file /nonexistent/cable.s1p --velocity-factor 0.66", "/nonexistent/cable.s1p: "},
