@@ -33,6 +33,10 @@ std::string PointText(std::size_t index, double hz) {
     return "point " + std::to_string(index + 1) + " (" + MegahertzText(hz) + ")";
 }
 
+std::string OutOfMemory(std::size_t size) {
+    return "there is not enough memory for a transform of " + std::to_string(size) + " points";
+}
+
 // FFTW's planner is not thread-safe; plans are made and destroyed under this.
 std::mutex& PlannerMutex() {
     static std::mutex mutex;
@@ -306,6 +310,10 @@ void LowPass(const ReflectionSweep& sweep, const Grid& grid, const Window& windo
 
     FftwBuffer<fftw_complex> spectrum(fftw_alloc_complex(size / 2 + 1));
     FftwBuffer<double> response(fftw_alloc_real(size));
+    if (!spectrum || !response) {
+        r = Refused(OutOfMemory(size));
+        return;
+    }
     const std::shared_ptr<const Plan> plan = PlanFor(size, spectrum.get(), response.get());
 
     // The window spans -(N + 1) df to (N + 1) df, so that its last point counts.
@@ -377,6 +385,10 @@ void BandPass(const ReflectionSweep& sweep, const Grid& grid, const Window& wind
 
     FftwBuffer<fftw_complex> spectrum(fftw_alloc_complex(size));
     FftwBuffer<fftw_complex> response(fftw_alloc_complex(size));
+    if (!spectrum || !response) {
+        r = Refused(OutOfMemory(size));
+        return;
+    }
     const std::shared_ptr<const Plan> plan = PlanFor(size, spectrum.get(), response.get());
 
     const double half = static_cast<double>(points - 1) / 2;

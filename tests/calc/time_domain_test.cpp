@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -344,6 +345,40 @@ TEST(TimeDomain, ReflectionsAgainstTheSweepsResistance) {
     EXPECT_EQ(rho[0], Complex(0, 0));
     EXPECT_NEAR(rho[1].real(), 0, 1e-15);
     EXPECT_NEAR(rho[1].imag(), 1, 1e-15);
+}
+
+// Threads that transform at once, at sizes that take each other's place in
+// the kept plans, get what one thread alone gets.
+TEST(TimeDomain, ThreadsTransformAtOnce) {
+    const Sweep low = Measure(kCables[0], 0.5e6, 0.5e6, 400);
+    const Sweep band = Measure(kCables[0], 100e6, 0.5e6, 300);
+    const Sweep other = Measure(kCables[1], 0.5e6, 0.5e6, 250);
+    const std::vector<const Sweep*> sweeps = {&low, &band, &other};
+    std::vector<TimeDomainResult> alone;
+    for (const Sweep* s : sweeps) {
+        alone.push_back(Transform(*s));
+    }
+    std::vector<int> differing(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < differing.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (std::size_t i = 0; i < 30; ++i) {
+                const std::size_t which = (i + t) % sweeps.size();
+                const TimeDomainResult r = Transform(*sweeps[which]);
+                const auto& expected = alone[which].points;
+                if (r.points.size() != expected.size() ||
+                    r.points.back().impulse != expected.back().impulse ||
+                    r.points[r.points.size() / 3].impulse !=
+                        expected[expected.size() / 3].impulse) {
+                    ++differing[t];
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(differing, std::vector<int>(4, 0));
 }
 
 }  // namespace
