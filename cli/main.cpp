@@ -16,6 +16,7 @@
 #include "cli/exit_status.h"
 #include "cli/load_command.h"
 #include "cli/load_sweep_command.h"
+#include "cli/tdr_command.h"
 
 using quil::cli::kImpossibleResult;
 using quil::cli::kRefused;
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     quil::CoaxReadings coax;
     quil::cli::CoaxSweepOptions coaxSweep;
     quil::cli::LoadSweepOptions loadSweep;
+    quil::cli::TdrOptions tdr;
     bool json = false;
 
     CLI::App* load =
@@ -60,6 +62,13 @@ int main(int argc, char** argv) {
         "Zab, Zbc, Zac and the net impedance at each point.");
     quil::cli::AddLoadSweepOptions(*loadSweepCommand, loadSweep);
 
+    CLI::App* tdrCommand = app.add_subcommand(
+        "tdr",
+        "Time-domain reflectometry from a Touchstone one-port file of a cable: the impulse and "
+        "step responses and the impedance along its length, against time and distance by the "
+        "velocity factor given or measured from a short- and open-circuit pair.");
+    quil::cli::AddTdrOptions(*tdrCommand, tdr);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -71,6 +80,9 @@ int main(int argc, char** argv) {
     }
     if (*loadSweepCommand) {
         return quil::cli::RunLoadSweep(loadSweep, stdout, stderr);
+    }
+    if (*tdrCommand) {
+        return quil::cli::RunTdr(tdr, stdout, stderr);
     }
     if (*load) {
         quil::cli::PrintLoad(quil::SolveThreeTerminalLoad(bridge), json, std::cout);
