@@ -142,10 +142,11 @@ void WriteTable(const TimeDomainResult& r, TextOutput& out) {
 }
 
 // The one-port sweep to transform.
-bool ReadMeasured(const TdrOptions& options, OnePortSweep& sweep, std::string& error) {
+bool ReadMeasured(const TdrOptions& options, OnePortSweep& sweep, std::vector<FileNote>& notes,
+                  std::string& error) {
     const std::string paths[] = {options.path};
     std::vector<OnePortSweep> sweeps;
-    if (!ReadSweeps(paths, sweeps, error)) {
+    if (!ReadSweeps(paths, kNoPort, sweeps, notes, error)) {
         return false;
     }
     sweep = std::move(sweeps[0]);
@@ -155,14 +156,14 @@ bool ReadMeasured(const TdrOptions& options, OnePortSweep& sweep, std::string& e
 // The velocity factor given, or that of the slope of the pair's swept
 // characterisation; lengthMetres is the pair's length, or not a number.
 bool VelocityFactor(const TdrOptions& options, double& factor, double& lengthMetres,
-                    std::string& error) {
+                    std::vector<FileNote>& notes, std::string& error) {
     if (options.shortPath.empty()) {
         factor = options.velocityFactor;
         return true;
     }
     const std::string paths[] = {options.shortPath, options.openPath};
     std::vector<OnePortSweep> sweeps;
-    if (!ReadSweeps(paths, sweeps, error)) {
+    if (!ReadSweeps(paths, kNoPort, sweeps, notes, error)) {
         return false;
     }
     lengthMetres = std::isnan(options.lengthFeet) ? options.lengthMetres
@@ -243,12 +244,14 @@ void AddTdrOptions(CLI::App& command, TdrOptions& options) {
 
 int RunTdr(const TdrOptions& options, std::FILE* out, std::FILE* err) {
     OnePortSweep sweep;
+    std::vector<FileNote> fileNotes;
     std::string error;
-    if (!ReadMeasured(options, sweep, error)) {
+    if (!ReadMeasured(options, sweep, fileNotes, error)) {
         return Refuse(err, error);
     }
     TimeDomainOptions transform;
-    if (!VelocityFactor(options, transform.velocityFactor, transform.cableLengthMetres, error)) {
+    if (!VelocityFactor(options, transform.velocityFactor, transform.cableLengthMetres, fileNotes,
+                        error)) {
         return Refuse(err, error);
     }
     transform.mode = options.mode == "lowpass"    ? TimeDomainMode::LowPass
@@ -281,6 +284,7 @@ int RunTdr(const TdrOptions& options, std::FILE* out, std::FILE* err) {
     if (!FinishOutput(text, err)) {
         return kRefused;
     }
+    WriteNotes(err, fileNotes);
     for (const std::string& note : notes) {
         std::fprintf(err, "note: %s\n", note.c_str());
     }
