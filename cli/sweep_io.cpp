@@ -1,6 +1,7 @@
 #include "cli/sweep_io.h"
 
 #include "cli/exit_status.h"
+#include "cli/terminal_text.h"
 
 namespace quil::cli {
 
@@ -20,7 +21,8 @@ bool ReadSweeps(std::span<const std::string> paths, std::vector<OnePortSweep>& s
 }
 
 int Refuse(std::FILE* err, const std::string& message) {
-    std::fprintf(err, "%s\n", message.c_str());
+    // A refusal names the files as they were given, with whatever bytes they hold.
+    std::fprintf(err, "%s\n", TerminalText(message).c_str());
     return kRefused;
 }
 

@@ -21,7 +21,8 @@ namespace quil::cli {
 bool ReadSweeps(std::span<const std::string> paths, std::vector<OnePortSweep>& sweeps,
                 std::string& error);
 
-// Writes message and a line end to err; gives the status of a refusal.
+// Writes message, escaped for a terminal, and a line end to err; gives the
+// status of a refusal.
 int Refuse(std::FILE* err, const std::string& message);
 
 // Finishes out; when it could not be written, says so on err and gives

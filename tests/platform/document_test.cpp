@@ -93,8 +93,8 @@ TEST_F(DocumentTest, AFaultOfSerializeFailsTheOpenWithItsReason) {
     m_document.fault = "Line 2: not what this document reads.";
     const auto seen =
         ExpectModal([&] { EXPECT_FALSE(m_document.OnOpenDocument(path.toStdString())); });
-    EXPECT_EQ(seen.text, "Cannot open \"" + path.toStdString() +
-                             "\".\n\nLine 2: not what this document reads.");
+    EXPECT_EQ(seen.text,
+              "Cannot open " + path.toStdString() + ": Line 2: not what this document reads.");
     EXPECT_TRUE(m_document.IsModified());
 }
 
@@ -117,7 +117,7 @@ TEST_F(DocumentTest, AFaultOfSerializeFailsTheSaveAndKeepsTheOldFile) {
     const auto seen =
         ExpectModal([&] { EXPECT_FALSE(m_document.OnSaveDocument(path.toStdString())); });
     EXPECT_EQ(seen.text,
-              "Cannot save \"" + path.toStdString() + "\".\n\nThe readings cannot be written.");
+              "Cannot save " + path.toStdString() + ": The readings cannot be written.");
     EXPECT_EQ(ContentOf(path), "old");
     EXPECT_THAT(QDir(m_folder.path()).entryList(QDir::Files), ElementsAre("kept"));
     EXPECT_TRUE(m_document.IsModified());
