@@ -1,5 +1,6 @@
 #include "sweep/coax_sweep_job.h"
 
+#include <cctype>
 #include <cmath>
 #include <new>
 #include <utility>
@@ -53,7 +54,10 @@ CoaxSweepOutcome Run(const CoaxSweepRequest& request, const TouchstoneProgress& 
     CoaxSweepResult result =
         CharacteriseCoaxSweep(ViewOf(shorted.sweep), ViewOf(open.sweep), request.lengthMetres);
     if (!result.error.empty()) {
+        // As a sentence; a file's refusal above starts with its name, kept as it is.
         outcome.error = std::move(result.error);
+        outcome.error.front() =
+            static_cast<char>(std::toupper(static_cast<unsigned char>(outcome.error.front())));
         return outcome;
     }
     outcome.data = MakeData(std::move(result));

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -31,7 +32,9 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -60,11 +63,24 @@ QString Fixed(double value, int decimals) { return QString::number(value, 'f', d
 
 QString Megahertz(double hz) { return QString::fromStdString(MegahertzText(hz)); }
 
-// A refusal's message as a sentence.
-QString Sentence(const std::string& message) {
-    QString text = QString::fromStdString(message);
-    if (!text.isEmpty() && text.front().isLower()) text.front() = text.front().toUpper();
-    return text;
+// Commits what was written (`written`: every write gave back its whole
+// count); on failure the old file stays and the system's reason is given.
+// Qt's commit() neither reports a failed write of what it still buffers nor
+// stops the rename then, so the rest is written and checked first.
+bool Commit(QSaveFile& file, bool written, QString& reason) {
+    if (written) {
+        errno = 0;
+        if (file.flush() && file.error() == QFileDevice::NoError && file.commit()) return true;
+    }
+    // Of the write that failed (or the rename).
+    const int error = errno;
+    reason = file.errorString();
+    // Qt's generic text when a write was cut short or the rename failed.
+    if ((file.error() == QFileDevice::NoError || reason == QFile().errorString()) && error != 0) {
+        reason = QString::fromLocal8Bit(std::strerror(error));
+    }
+    file.cancelWriting();
+    return false;
 }
 
 // The summary of a sweep: its span, the velocity factor from the slope, Zo at
@@ -405,7 +421,7 @@ void CoaxSweepWindow::Finished() {
         EndComputing(QStringLiteral("Stopped."));
     } else if (!outcome.error.empty()) {
         EndComputing(QString());
-        Refuse(Sentence(outcome.error));
+        Refuse(QString::fromStdString(outcome.error));
     } else {
         EndComputing(QString());
         Show(outcome.data);
@@ -474,10 +490,11 @@ void CoaxSweepWindow::ExportCsv() {
     }
     written = written && file.write(block.data(), static_cast<qint64>(block.size())) ==
                              static_cast<qint64>(block.size());
-    written = written && file.commit();
+    QString reason;
+    written = Commit(file, written, reason);
     QApplication::restoreOverrideCursor();
     if (!written) {
-        Refuse(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        Refuse(tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason));
         return;
     }
     m_status->setText(QStringLiteral("Exported %1 points to %2.")
@@ -535,22 +552,26 @@ void CoaxSweepWindow::SavePlot() {
             x += chart.width();
         }
     };
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written && asSvg) {
+    // Made in memory, then written in one checked write: the image writers
+    // do not look at what a write of the file gives back, and Qt tells a
+    // short write (the disk filling up) only by its count.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    bool drawn = buffer.open(QIODevice::WriteOnly);
+    if (drawn && asSvg) {
         QSvgGenerator generator;
-        generator.setOutputDevice(&file);
+        generator.setOutputDevice(&buffer);
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setTitle(kTitle);
         QPainter painter;
-        written = painter.begin(&generator);
-        if (written) {
+        drawn = painter.begin(&generator);
+        if (drawn) {
             painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
             paint(painter);
-            written = painter.end();
+            drawn = painter.end();
         }
-    } else if (written) {
+    } else if (drawn) {
         const qreal ratio = devicePixelRatioF();
         QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
@@ -558,11 +579,14 @@ void CoaxSweepWindow::SavePlot() {
         QPainter painter(&image);
         paint(painter);
         painter.end();
-        written = image.save(&file, "PNG");
+        drawn = image.save(&buffer, "PNG");
     }
-    written = written && file.commit();
-    if (!written) {
-        Refuse(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    QSaveFile file(path);
+    const bool written =
+        drawn && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    QString reason;
+    if (!Commit(file, written, reason)) {
+        Refuse(tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason));
         return;
     }
     m_status->setText(QStringLiteral("Saved the plots to %1.").arg(QDir::toNativeSeparators(path)));

@@ -69,7 +69,10 @@ bool AfxShowHelp(const std::string& topic) {
         return false;
     }
     if (!Viewer().Show(file, topic)) {
-        AfxMessageBox("The help file " + file + " cannot be opened.", MB_OK | MB_ICONWARNING);
+        // The file is there: what is missing is a program that shows HTML.
+        AfxMessageBox("No program to show the help was found. The help is the file " + file +
+                          ", which a web browser can open.",
+                      MB_OK | MB_ICONWARNING);
         return false;
     }
     return true;

@@ -338,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected("ArabicIndicDigits", IDC_R1, How::Pasted, "٣٠٠"),
         Rejected("FullwidthDigits", IDC_X1, How::Pasted, "４００"),
         Rejected("DevanagariDigits", IDC_R3, How::Pasted, "३०"),
-        Rejected("DecimalComma", IDC_FREQUENCY, How::Typed, "7,15"),
+        Entry{"DecimalComma", IDC_FREQUENCY, How::Typed, "7,15",
+              "Please enter a number; use a point for decimals."},
         // Fragments and words.
         Rejected("LoneMinus", IDC_R1, How::Typed, "-"),
         Rejected("LonePoint", IDC_X3, How::Typed, "."), Rejected("Empty", IDC_R2, How::Pasted, ""),

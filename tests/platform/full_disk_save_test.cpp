@@ -60,7 +60,8 @@ protected:
 TEST_F(FullDiskSaveTest, OnAFullFileSystemTheSaveFailsAndKeepsTheOldFile) {
     quil::test::FullFileSystem disk;
     if (!disk.WhyNot().isEmpty()) GTEST_SKIP() << disk.WhyNot().toStdString();
-    const QString path = disk.PlaceThenFill("readings.quil", kOld);
+    const QString path = disk.Place("readings.quil", kOld);
+    disk.Fill();
     ExpectRefused(path, "No space left on device.");
     EXPECT_THAT(QDir(QFileInfo(path).path()).entryList(QDir::Files),
                 UnorderedElementsAre("readings.quil", "filler"));

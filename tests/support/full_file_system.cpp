@@ -27,18 +27,18 @@ FullFileSystem::~FullFileSystem() {
     if (m_mounted) ::umount2(QFile::encodeName(m_folder.path()).constData(), MNT_DETACH);
 }
 
-QString FullFileSystem::PlaceThenFill(const QString& name, const QByteArray& content) {
-    const QString path = m_folder.filePath(name);
-    QFile file(path);
+QString FullFileSystem::Place(const QString& name, const QByteArray& content) const {
+    QFile file(m_folder.filePath(name));
     if (file.open(QIODevice::WriteOnly)) file.write(content);
-    file.close();
+    return file.fileName();
+}
+
+void FullFileSystem::Fill() const {
     QFile filler(m_folder.filePath("filler"));
-    if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QByteArray block(512, 'x');
-        while (filler.write(block) == block.size()) {
-        }
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+    const QByteArray block(512, 'x');
+    while (filler.write(block) == block.size()) {
     }
-    return path;
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {

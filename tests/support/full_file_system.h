@@ -23,9 +23,10 @@ public:
     // Empty when mounted; else why not, for the test's skip.
     QString WhyNot() const { return m_whyNot; }
 
-    // Writes `content` into a file of that name, then fills what room is
-    // left; the file's path.
-    QString PlaceThenFill(const QString& name, const QByteArray& content);
+    // Writes `content` into a file of that name; its path.
+    QString Place(const QString& name, const QByteArray& content) const;
+    // Fills what room is left with a file named "filler".
+    void Fill() const;
 
 private:
     QTemporaryDir m_folder;

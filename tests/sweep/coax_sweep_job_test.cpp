@@ -93,11 +93,10 @@ TEST_F(CoaxSweepJob, GivesTheFirstRefusal) {
     EXPECT_EQ(RunCoaxSweep(request, {}).error, quil::ReadTouchstoneFile(bad).error);
     EXPECT_NE(quil::ReadTouchstoneFile(bad).error, "");
     request.shortPath = m_request.shortPath;
-    EXPECT_EQ(RunCoaxSweep(request, {}).error,
-              missing + ": cannot open: " + std::strerror(ENOENT));
+    EXPECT_EQ(RunCoaxSweep(request, {}).error, missing + ": cannot open: " + std::strerror(ENOENT));
     request.openPath = m_request.openPath;
     request.lengthMetres = -1;
-    EXPECT_EQ(RunCoaxSweep(request, {}).error, "the cable length must be positive and finite");
+    EXPECT_EQ(RunCoaxSweep(request, {}).error, "The cable length must be positive and finite");
 }
 
 }  // namespace
