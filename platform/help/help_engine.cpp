@@ -1,8 +1,10 @@
 #include "platform/help/help_engine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QToolButton>
 
+#include "platform/core/qt_text.h"
 #include "platform/core/resources.h"
 #include "platform/help/desktop_help_viewer.h"
 #include "platform/ui/command_ui.h"
@@ -70,8 +72,12 @@ bool AfxShowHelp(const std::string& topic) {
     }
     if (!Viewer().Show(file, topic)) {
         // The file is there: what is missing is a program that shows HTML.
-        AfxMessageBox("No program to show the help was found. The help is the file " + file +
-                          ", which a web browser can open.",
+        AfxMessageBox(QCoreApplication::translate(
+                          "CHelpEngine",
+                          "No program to show the help was found. The help is the file %1, "
+                          "which a web browser can open.")
+                          .arg(ToQString(file))
+                          .toStdString(),
                       MB_OK | MB_ICONWARNING);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "platform/ui/data_exchange.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -75,10 +76,12 @@ void DDX_Text(CDataExchange* pDX, unsigned id, double& value) {
     }
     const std::string text = ControlText(control).toStdString();
     if (!ParseNumber(text, value)) {
-        pDX->m_pDlgWnd->MessageBox(IsNumberWithDecimalComma(text)
-                                       ? "Please enter a number; use a point for decimals."
-                                       : "Please enter a number.",
-                                   nullptr, MB_OK | MB_ICONWARNING);
+        const QString prompt =
+            IsNumberWithDecimalComma(text)
+                ? QCoreApplication::translate("CDataExchange",
+                                              "Please enter a number; use a point for decimals.")
+                : QStringLiteral("Please enter a number.");
+        pDX->m_pDlgWnd->MessageBox(prompt.toStdString(), nullptr, MB_OK | MB_ICONWARNING);
         pDX->Fail();
     }
 }
