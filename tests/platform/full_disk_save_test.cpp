@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/core/archive.h"
@@ -77,7 +79,8 @@ TEST_F(FullDiskSaveTest, PastTheFileSizeLimitTheSaveFailsAndKeepsTheOldFile) {
     old.close();
     {
         const quil::test::FileSizeLimit limit(1000);
-        ExpectRefused(path, "File too large.");
+        // The system's words, in the runner's language.
+        ExpectRefused(path, std::string(std::strerror(EFBIG)) + ".");
     }
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), UnorderedElementsAre("readings.quil"));
 }

@@ -413,7 +413,8 @@ TEST_F(CoaxSweepFullDiskTest, OnAFullFileSystemEachSaveFailsAndKeepsTheOldFile) 
 TEST_F(CoaxSweepFullDiskTest, PastTheFileSizeLimitEachSaveFailsAndKeepsTheOldFile) {
     for (const auto& save : kSaves) m_files.WriteText(save.second, kOld);
     const quil::test::FileSizeLimit limit(200);
-    ExpectEachSaveRefused(m_files.Folder(), "File too large");
+    // The system's words, in the runner's language.
+    ExpectEachSaveRefused(m_files.Folder(), std::strerror(EFBIG));
 }
 
 // The column titles, then the selected rows, or every row when none is
