@@ -3,7 +3,8 @@
 // characterisation, the CSV export against quil-calc's to the byte, Copy,
 // each refusal with nothing changed, marked velocity factors, dropped files,
 // remembered settings, a long sweep drawn decimated and zoomed, the progress
-// of a long Compute and stopping it, and the plots saved.
+// of a long Compute and stopping it, the plots saved, and saves on a full
+// disk that keep the old file.
 
 #include "sweep/coax_sweep_window.h"
 
