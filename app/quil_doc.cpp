@@ -25,6 +25,10 @@ constexpr FaultSentence kFaultSentences[] = {
      QT_TRANSLATE_NOOP("CQuilDoc",
                        "The file is of version %1 of the Quil readings format; this Quil reads "
                        "version 1.")},
+    {quil::ReadingsFault::VersionWithZeros,
+     QT_TRANSLATE_NOOP("CQuilDoc",
+                       "The first line gives the version as %1, with zeros before it; a file of "
+                       "version %2 opens with %3.")},
     {quil::ReadingsFault::NotReadingsFile,
      QT_TRANSLATE_NOOP("CQuilDoc", "This is not a Quil readings file: its first line is not %1.")},
     {quil::ReadingsFault::NotNameValue,

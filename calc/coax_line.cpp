@@ -8,7 +8,6 @@
 namespace quil {
 namespace {
 
-constexpr double kMetresPerFoot = 0.30480061269799963;
 constexpr double kDegreesPerMetreMhz = 1.2008165552575754;
 constexpr double kHalfTurn = 180.0;
 
@@ -70,7 +69,7 @@ CoaxSolution CharacteriseCoax(const CoaxReadings& readings) {
     s.zo = point.zo;
     s.lossDb = point.lossDb;
     const double k =
-        readings.lengthFeet * kMetresPerFoot * readings.frequencyMhz * kDegreesPerMetreMhz;
+        readings.lengthFeet * kCoaxMetresPerFoot * readings.frequencyMhz * kDegreesPerMetreMhz;
     s.velocityFactor = FindVelocityFactor(point.theta, k);
     s.velocityFactorInvalid = s.velocityFactor > 1.0;
 

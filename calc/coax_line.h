@@ -9,7 +9,7 @@
 //   rho   = (Zsc - Zo) / (Zsc + Zo)
 //   loss  = 10 log10(1 / |rho|)                 dB
 //   theta = (180 - arg(rho) kDegreesPerRadian) * 0.5
-//   K     = lengthFeet * 0.30480061269799963 * frequencyMhz * 1.2008165552575754
+//   K     = lengthFeet * kCoaxMetresPerFoot * frequencyMhz * 1.2008165552575754
 //   velocity factor = K / theta, with 180 added to theta while that is above 1
 //
 // Zo, rho, loss and theta come from calc/coax_point.h, which the swept
@@ -24,6 +24,9 @@
 #include "calc/impedance.h"
 
 namespace quil {
+
+// The foot of the calculator's length, in metres.
+inline constexpr double kCoaxMetresPerFoot = 0.30480061269799963;
 
 // The readings; the initial values are those the coax dialog opens with.
 struct CoaxReadings {

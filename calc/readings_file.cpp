@@ -63,6 +63,15 @@ std::optional<ReadingsFileResult> HeaderFault(std::string_view line) {
         const auto result =
             std::from_chars(version.data(), version.data() + version.size(), number);
         if (result.ec == std::errc() && result.ptr == version.data() + version.size()) {
+            // "01" reads as 1, but is not how any version writes its number.
+            if (std::to_string(number) != version) {
+                const std::string first = Quoted(std::string(kFormatName) + std::to_string(number));
+                return Refused(1, ReadingsFault::VersionWithZeros,
+                               "The first line gives the version as " + Quoted(version) +
+                                   ", with zeros before it; a file of version " +
+                                   std::to_string(number) + " opens with " + first + ".",
+                               {Quoted(version), std::to_string(number), first});
+            }
             return Refused(1, ReadingsFault::NewerVersion,
                            "The file is of version " + std::to_string(number) +
                                " of the Quil readings format; this Quil reads version 1.",

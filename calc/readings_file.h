@@ -26,12 +26,13 @@ inline constexpr std::string_view kReadingsFileHeader = "Quil readings 1";
 // language; `error` words it in English.
 enum class ReadingsFault {
     None,
-    NewerVersion,     // parts: the file's version
-    NotReadingsFile,  // parts: this version's first line, quoted
-    NotNameValue,     // no parts
-    GivenTwice,       // parts: the field's name, the line it was first given on
-    NotANumber,       // parts: the field's name
-    OutOfRange,       // parts: the field's name, its value, the range's least and most
+    NewerVersion,      // parts: the file's version
+    VersionWithZeros,  // parts: the version as given, quoted; its number; its first line, quoted
+    NotReadingsFile,   // parts: this version's first line, quoted
+    NotNameValue,      // no parts
+    GivenTwice,        // parts: the field's name, the line it was first given on
+    NotANumber,        // parts: the field's name
+    OutOfRange,        // parts: the field's name, its value, the range's least and most
 };
 
 struct ReadingsFileResult {

@@ -9,7 +9,8 @@
 
 namespace quil::cli {
 
-void AddCoaxOptions(CLI::App& command, CoaxReadings& readings) {
+void AddCoaxOptions(CLI::App& command, CoaxOptions& options) {
+    CoaxReadings& readings = options.readings;
     AddNumberOption(
         command, "shortResistance", readings.shortResistance,
         "real part of Zsc, the input impedance with the far end short-circuited (ohms)");
@@ -19,9 +20,20 @@ void AddCoaxOptions(CLI::App& command, CoaxReadings& readings) {
                     "real part of Zoc, the input impedance with the far end open-circuited (ohms)");
     AddNumberOption(command, "openReactance", readings.openReactance,
                     "imaginary part of Zoc (ohms)");
-    AddNumberOption(command, "lengthFeet", readings.lengthFeet,
-                    "physical length of the cable (feet)");
+    CLI::Option* feet = AddNumberOption(command, "lengthFeet", readings.lengthFeet,
+                                        "physical length of the cable (feet)");
+    AddNumberOption(command, "lengthMetres", options.lengthMetres,
+                    "physical length of the cable (metres), in place of --lengthFeet")
+        ->type_name("METRES")
+        ->default_str("")
+        ->excludes(feet);
     AddNumberOption(command, "frequencyMhz", readings.frequencyMhz, "measurement frequency (MHz)");
+}
+
+CoaxReadings CoaxOptions::Readings() const {
+    CoaxReadings converted = readings;
+    if (!std::isnan(lengthMetres)) converted.lengthFeet = lengthMetres / kCoaxMetresPerFoot;
+    return converted;
 }
 
 void PrintCoax(const CoaxSolution& s, bool json, std::ostream& out) {

@@ -1,9 +1,11 @@
 #pragma once
 
-// The "coax" command of quil-calc: one option per cable reading, and the
-// characteristic impedance, velocity factor and loss texts as the coax
-// calculator shows them, or all results as one JSON object.
+// The "coax" command of quil-calc: one option per cable reading (the length
+// in feet or in metres), and the characteristic impedance, velocity factor
+// and loss texts as the coax calculator shows them, or all results as one
+// JSON object.
 
+#include <cmath>
 #include <ostream>
 
 #include <CLI/CLI.hpp>
@@ -12,7 +14,15 @@
 
 namespace quil::cli {
 
-void AddCoaxOptions(CLI::App& command, CoaxReadings& readings);
+struct CoaxOptions {
+    CoaxReadings readings;
+    double lengthMetres = std::nan("");  // in place of readings.lengthFeet when given
+
+    // The readings, the length in feet whichever unit it was given in.
+    CoaxReadings Readings() const;
+};
+
+void AddCoaxOptions(CLI::App& command, CoaxOptions& options);
 
 void PrintCoax(const CoaxSolution& solution, bool json, std::ostream& out);
 

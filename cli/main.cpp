@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <iostream>
+#include <sstream>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -16,20 +18,43 @@
 #include "cli/exit_status.h"
 #include "cli/load_command.h"
 #include "cli/load_sweep_command.h"
+#include "cli/sweep_io.h"
 #include "cli/tdr_command.h"
+#include "cli/terminal_text.h"
+#include "cli/text_output.h"
 
 using quil::cli::kImpossibleResult;
 using quil::cli::kRefused;
+using quil::cli::TextOutput;
+
+namespace {
+
+// Writes text to standard output; false, with the reason on standard error,
+// when it could not be written whole (a full device, a closed output).
+bool WriteOut(const std::string& text) {
+    TextOutput out(stdout);
+    out.Put(text);
+    return quil::cli::FinishOutput(out, stderr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Quil's impedance calculations for a measuring bridge.", "quil-calc"};
+    app.set_version_flag("--version", "quil-calc " QUIL_VERSION);
     app.require_subcommand(1);
+    // What was typed (a value, a file name) goes to the terminal escaped.
+    // Set before the subcommands are added, which take it over.
+    app.failure_message([](const CLI::App* command, const CLI::Error& error) {
+        return quil::cli::TerminalText(error.what()) + "\nRun with " +
+               command->get_help_ptr()->get_name() + " for more information.\n";
+    });
     app.footer(
         "Exit status: 0 results printed; 1 results printed, but a velocity factor is above 1; "
         "2 command line or input refused, or the results could not be written.");
 
     quil::BridgeReadings bridge;
-    quil::CoaxReadings coax;
+    quil::cli::CoaxOptions coax;
     quil::cli::CoaxSweepOptions coaxSweep;
     quil::cli::LoadSweepOptions loadSweep;
     quil::cli::TdrOptions tdr;
@@ -72,7 +97,10 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? 0 : kRefused;
+        // Help and the version go to standard output, checked as results are.
+        std::ostringstream out;
+        if (app.exit(error, out, std::cerr) != 0) return kRefused;
+        return WriteOut(out.str()) ? 0 : kRefused;
     }
 
     if (*lineSweep) {
@@ -84,14 +112,15 @@ int main(int argc, char** argv) {
     if (*tdrCommand) {
         return quil::cli::RunTdr(tdr, stdout, stderr);
     }
+    std::ostringstream results;
     if (*load) {
-        quil::cli::PrintLoad(quil::SolveThreeTerminalLoad(bridge), json, std::cout);
-        return 0;
+        quil::cli::PrintLoad(quil::SolveThreeTerminalLoad(bridge), json, results);
+        return WriteOut(results.str()) ? 0 : kRefused;
     }
-    const quil::CoaxSolution solution = quil::CharacteriseCoax(coax);
-    quil::cli::PrintCoax(solution, json, std::cout);
+    const quil::CoaxSolution solution = quil::CharacteriseCoax(coax.Readings());
+    quil::cli::PrintCoax(solution, json, results);
+    if (!WriteOut(results.str())) return kRefused;
     if (solution.velocityFactorInvalid) {
-        std::cout.flush();
         std::cerr << quil::kInvalidVelocityFactorMessage << '\n';
         return kImpossibleResult;
     }

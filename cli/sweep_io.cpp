@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/exit_status.h"
+#include "cli/terminal_text.h"
 #include "touchstone/infinite_points.h"
 
 namespace quil::cli {
@@ -42,7 +43,8 @@ bool ReadSweeps(std::span<const std::string> paths, std::size_t port,
 
 void WriteNotes(std::FILE* err, const std::vector<FileNote>& notes) {
     for (const FileNote& note : notes) {
-        std::fprintf(err, "quil-calc: note: %s: %s\n", note.file.c_str(), note.text.c_str());
+        std::fprintf(err, "quil-calc: note: %s: %s\n", TerminalText(note.file).c_str(),
+                     TerminalText(note.text).c_str());
     }
 }
 
@@ -55,7 +57,8 @@ std::string NotesJson(const std::vector<FileNote>& notes) {
 }
 
 int Refuse(std::FILE* err, const std::string& message) {
-    std::fprintf(err, "%s\n", message.c_str());
+    // A refusal names the files as they were given, with whatever bytes they hold.
+    std::fprintf(err, "%s\n", TerminalText(message).c_str());
     return kRefused;
 }
 

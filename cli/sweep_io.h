@@ -43,7 +43,8 @@ void WriteNotes(std::FILE* err, const std::vector<FileNote>& notes);
 // The notes as --json gives them, on one line: [{"file": ..., "note": ...}].
 std::string NotesJson(const std::vector<FileNote>& notes);
 
-// Writes message and a line end to err; gives the status of a refusal.
+// Writes message, escaped for a terminal, and a line end to err; gives the
+// status of a refusal.
 int Refuse(std::FILE* err, const std::string& message);
 
 // Finishes out; when it could not be written, says so on err and gives

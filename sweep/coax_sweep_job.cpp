@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "base/sentence.h"
 #include "sweep/smith_mapping.h"
 #include "touchstone/infinite_points.h"
 
@@ -73,7 +74,8 @@ CoaxSweepOutcome Run(const CoaxSweepRequest& request, const TouchstoneProgress& 
     CoaxSweepResult result =
         CharacteriseCoaxSweep(ViewOf(shorted.sweep), ViewOf(open.sweep), request.lengthMetres);
     if (!result.error.empty()) {
-        outcome.error = std::move(result.error);
+        // As a sentence; a file's refusal above starts with its name, kept as it is.
+        outcome.error = Sentence(result.error, FullStop::Keep);
         return outcome;
     }
     outcome.data = MakeData(std::move(result), shorted.sweep, open.sweep);

@@ -39,7 +39,8 @@ struct CoaxSweepData {
     double openReferenceOhms = 50;
 };
 
-// The data, or why there is none: a refusal's message, or that the work was
+// The data, or why there is none: a refusal's message (a sentence, or the
+// reader's, which starts with the file's name as given), or that the work was
 // stopped (then error is empty too).
 struct CoaxSweepOutcome {
     std::shared_ptr<const CoaxSweepData> data;

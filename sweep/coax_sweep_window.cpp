@@ -29,6 +29,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -539,7 +540,7 @@ void CoaxSweepWindow::compute() {
             } else if (!outcome.error.empty()) {
                 m_stale = results() != nullptr;
                 updateStale();
-                refuse(QString::fromStdString(quil::Sentence(outcome.error, quil::FullStop::Keep)));
+                refuse(QString::fromStdString(outcome.error));
             } else {
                 showResults(std::move(outcome.data));
             }
@@ -784,7 +785,7 @@ void CoaxSweepWindow::exportCsv() {
                                  });
     QApplication::restoreOverrideCursor();
     if (!why.isEmpty()) {
-        refuse(tr("Cannot write %1: %2").arg(path, why));
+        refuse(tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), why));
         return;
     }
     m_runner->setStatus(
@@ -849,7 +850,7 @@ void CoaxSweepWindow::savePlot() {
     };
     const QString why = SavePicture(path, asSvg, picture);
     if (!why.isEmpty()) {
-        refuse(tr("Cannot write %1: %2").arg(path, why));
+        refuse(tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), why));
         return;
     }
     m_runner->setStatus(tr("Saved the plots to %1.").arg(QDir::toNativeSeparators(path)));

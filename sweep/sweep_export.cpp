@@ -1,5 +1,6 @@
 #include "sweep/sweep_export.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +10,8 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QSvgGenerator>
+#include <cerrno>
+#include <cstring>
 
 namespace quil {
 namespace {
@@ -21,12 +24,27 @@ bool Write(QSaveFile& file, const std::string& block) {
            static_cast<qint64>(block.size());
 }
 
-// The reason a write failed, or a plain one when Qt gives none.
-QString Why(const QSaveFile& file) {
-    const QString why = file.errorString();
-    return why.isEmpty() || why == QLatin1String("Unknown error")
-               ? QCoreApplication::translate("quil::SweepExport", "the file could not be written")
-               : why;
+// Commits what was written (`written`: every write gave back its whole
+// count); on failure the old file stays and the answer is the system's
+// reason. Qt's commit() neither reports a failed write of what it still
+// buffers nor stops the rename then, so the rest is written and checked first.
+QString Commit(QSaveFile& file, bool written) {
+    if (written) {
+        errno = 0;
+        if (file.flush() && file.error() == QFileDevice::NoError && file.commit()) return {};
+    }
+    // Of the write that failed, or of the rename.
+    const int error = errno;
+    QString reason = file.errorString();
+    // Qt's generic text when a write was cut short or the rename failed.
+    if ((file.error() == QFileDevice::NoError || reason == QFile().errorString()) && error != 0) {
+        reason = QString::fromLocal8Bit(std::strerror(error));
+    }
+    if (reason.isEmpty()) {
+        reason = QCoreApplication::translate("quil::SweepExport", "the file could not be written");
+    }
+    file.cancelWriting();
+    return reason;
 }
 
 }  // namespace
@@ -92,39 +110,45 @@ QString WriteCsv(const QString& path, std::string_view header, std::size_t count
             block.clear();
         }
     }
-    written = written && Write(file, block) && file.flush() && file.commit();
-    return written ? QString() : Why(file);
+    return Commit(file, written && Write(file, block));
 }
 
 QString SavePicture(const QString& path, bool asSvg, const Picture& picture) {
+    // Made in memory, then written in one checked write: the image writers
+    // do not look at what a write of the file gives back, and Qt tells a
+    // short write (the disk filling up) only by its count.
     const QRect area(QPoint(0, 0), picture.size);
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written && asSvg) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    bool drawn = buffer.open(QIODevice::WriteOnly);
+    if (drawn && asSvg) {
         QSvgGenerator generator;
-        generator.setOutputDevice(&file);
+        generator.setOutputDevice(&buffer);
         generator.setSize(picture.size);
         generator.setViewBox(area);
         generator.setTitle(picture.title);
         generator.setDescription(picture.description);
         QPainter painter;
-        written = painter.begin(&generator);
-        if (written) {
+        drawn = painter.begin(&generator);
+        if (drawn) {
             painter.fillRect(area, picture.background);
             picture.paint(painter);
-            written = painter.end();
+            drawn = painter.end();
         }
-    } else if (written) {
+    } else if (drawn) {
         QImage image(picture.size * picture.ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(picture.ratio);
         image.fill(picture.background);
         QPainter painter(&image);
         picture.paint(painter);
         painter.end();
-        written = image.save(&file, "PNG");
+        drawn = image.save(&buffer, "PNG");
     }
-    written = written && file.flush() && file.commit();
-    return written ? QString() : Why(file);
+    if (!drawn) {
+        return QCoreApplication::translate("quil::SweepExport", "the picture could not be drawn");
+    }
+    QSaveFile file(path);
+    return Commit(file, file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
 }
 
 }  // namespace quil

@@ -29,6 +29,10 @@
         <source>Please enter a number between %1 and %2.</source>
         <translation>Bitte geben Sie eine Zahl zwischen %1 und %2 ein.</translation>
     </message>
+    <message>
+        <source>Please enter a number; use a point for decimals.</source>
+        <translation>Bitte geben Sie eine Zahl ein; Dezimalstellen mit Punkt.</translation>
+    </message>
 </context>
 <context>
     <name>CDocTemplate</name>
@@ -46,22 +50,6 @@
     <message>
         <source>Unknown error.</source>
         <translation>Unbekannter Fehler.</translation>
-    </message>
-    <message>
-        <source>Cannot open &quot;%1&quot;.
-
-%2</source>
-        <translation>„%1“ kann nicht geöffnet werden.
-
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot save &quot;%1&quot;.
-
-%2</source>
-        <translation>„%1“ kann nicht gespeichert werden.
-
-%2</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
@@ -91,6 +79,14 @@
         <source>Save changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
     </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>CFileDialog</name>
@@ -114,8 +110,8 @@
         <translation>Die Hilfedatei %1 ist nicht zu finden.</translation>
     </message>
     <message>
-        <source>The help file %1 cannot be opened.</source>
-        <translation>Die Hilfedatei %1 kann nicht geöffnet werden.</translation>
+        <source>No program to show the help was found. The help is the file %1, which a web browser can open.</source>
+        <translation>Es wurde kein Programm zum Anzeigen der Hilfe gefunden. Die Hilfe ist die Datei %1, die ein Webbrowser öffnen kann.</translation>
     </message>
 </context>
 <context>
@@ -147,6 +143,10 @@
     <message>
         <source>%1 is %2, outside its range of %3 to %4.</source>
         <translation>%1 ist %2 und liegt außerhalb des Bereichs von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>The first line gives the version as %1, with zeros before it; a file of version %2 opens with %3.</source>
+        <translation>Die erste Zeile gibt die Version als %1 an, mit Nullen davor; eine Datei der Version %2 beginnt mit %3.</translation>
     </message>
 </context>
 <context>

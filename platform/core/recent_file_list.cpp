@@ -1,6 +1,7 @@
 #include "platform/core/recent_file_list.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QString>
@@ -37,13 +38,18 @@ void CRecentFileList::ReadList() {
     settings.beginGroup(kSection);
     // Oldest first, so that File1 ends up at the front; what is not a path
     // text or the bytes of one is dropped, and so is a path with a zero byte
-    // in it, which the system would read only up to there.
+    // in it, which the system would read only up to there. Entries are
+    // stored as full paths: anything else (a value Qt could not decode, such
+    // as a "@ByteArray(" cut short) is no entry, and is not taken as a name
+    // in the current folder.
     for (std::size_t i = m_maxSize; i-- > 0;) {
         const QVariant value = settings.value(EntryKey(i));
         std::string path;
         if (value.typeId() == QMetaType::QString) path = PathFromQString(value.toString());
         if (value.typeId() == QMetaType::QByteArray) path = value.toByteArray().toStdString();
-        if (!path.empty() && path.find('\0') == std::string::npos) Add(AfxFullPath(path));
+        if (!path.empty() && path.find('\0') == std::string::npos &&
+            QDir::isAbsolutePath(QFile::decodeName(QByteArray::fromStdString(path))))
+            Add(AfxFullPath(path));
     }
 }
 

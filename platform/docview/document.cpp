@@ -38,10 +38,9 @@ QString Sentence(const QString& text) {
 enum class FileAction { Open, Save };
 
 void ReportFileError(FileAction action, const std::string& pathName, const QString& reason) {
-    const QString format =
-        action == FileAction::Open
-            ? QCoreApplication::translate("CDocument", "Cannot open \"%1\".\n\n%2")
-            : QCoreApplication::translate("CDocument", "Cannot save \"%1\".\n\n%2");
+    const QString format = action == FileAction::Open
+                               ? QCoreApplication::translate("CDocument", "Cannot open %1: %2")
+                               : QCoreApplication::translate("CDocument", "Cannot save %1: %2");
     const QString text = format.arg(PathToQString(pathName), reason);
     AfxMessageBox(text.toStdString(), MB_OK | MB_ICONWARNING);
 }
@@ -49,6 +48,15 @@ void ReportFileError(FileAction action, const std::string& pathName, const QStri
 QString SystemReason(int error) {
     return error == ENOENT ? QCoreApplication::translate("CDocument", "The file does not exist.")
                            : Sentence(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// Qt leaves its generic text when a write was cut short or the final rename
+// failed; the system's reason for that is still in errno.
+QString FailureReason(const QFileDevice& file, int error) {
+    QString reason = file.errorString();
+    if (reason == QFile().errorString() && error != 0)
+        reason = QString::fromLocal8Bit(std::strerror(error));
+    return Sentence(reason);
 }
 
 QString TooLarge() {
@@ -159,6 +167,13 @@ bool CDocument::OnSaveDocument(const std::string& pathName) {
                                         "names only. Choose another name with Save As."));
         return false;
     }
+    // A name the system cannot follow (a loop of symbolic links) would be
+    // replaced by a regular file of that name: refused, as Open refuses it.
+    struct stat status {};
+    if (::stat(pathName.c_str(), &status) != 0 && errno != ENOENT) {
+        ReportFileError(FileAction::Save, pathName, SystemReason(errno));
+        return false;
+    }
     // The data goes to a temporary file beside the target, which replaces the
     // target only once it is complete.
     QSaveFile file(PathToQString(pathName));
@@ -186,15 +201,19 @@ bool CDocument::OnSaveDocument(const std::string& pathName) {
         ReportFileError(FileAction::Save, pathName, ToQString(ar.GetError()));
         return false;
     }
+    // Qt's commit() neither reports a failed write of what it still buffers
+    // nor stops the rename then: on a full disk the old file would be
+    // replaced by an empty one. The rest is written and checked first.
+    errno = 0;
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = FailureReason(file, errno);
+        file.cancelWriting();
+        ReportFileError(FileAction::Save, pathName, reason);
+        return false;
+    }
     errno = 0;
     if (!file.commit()) {
-        // Qt leaves its generic text when the final rename fails; the system's
-        // reason for that is still in errno.
-        const int error = errno;
-        QString reason = file.errorString();
-        if (reason == QFile().errorString() && error != 0)
-            reason = QString::fromLocal8Bit(std::strerror(error));
-        ReportFileError(FileAction::Save, pathName, Sentence(reason));
+        ReportFileError(FileAction::Save, pathName, FailureReason(file, errno));
         return false;
     }
     SetModifiedFlag(false);

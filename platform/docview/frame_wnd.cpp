@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
 #include <QToolBar>
 
 #include "platform/core/notice.h"
@@ -26,12 +27,18 @@
 
 namespace {
 
-// A new frame's size when its pre-create step names none: three quarters of
-// the screen, as classic frames open before a view fits them.
-QSize DefaultFrameSize() {
+// A new frame's size when its pre-create step names none: as a classic frame
+// opens at the system's default, a large share of the screen, before a view
+// fits it: the screen's available area less the room of a window manager's
+// title bar and borders. A view that then shrinks the frame to fit shows
+// whole wherever the screen holds it, at any scale.
+QSize DefaultFrameSize(const QWidget& window) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {640, 480};
-    return screen->availableGeometry().size() * 3 / 4;
+    const QStyle* style = window.style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
+    const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return screen->availableGeometry().size() - QSize(2 * border, title + 2 * border);
 }
 
 // Brings the frame's child geometries up to date, shown or not.
@@ -86,7 +93,7 @@ bool CFrameWnd::LoadFrame(unsigned resourceId, CCreateContext* context) {
     m_title = cs.name;
     m_owner = context ? context->m_pOwner : nullptr;
     LoadFrameResources(resourceId);
-    window->resize(cs.cx > 0 && cs.cy > 0 ? QSize(cs.cx, cs.cy) : DefaultFrameSize());
+    window->resize(cs.cx > 0 && cs.cy > 0 ? QSize(cs.cx, cs.cy) : DefaultFrameSize(*window));
 
     m_createContext = context;
     const int created = OnCreate(&cs);

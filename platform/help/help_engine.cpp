@@ -75,11 +75,14 @@ bool AfxShowHelp(const std::string& topic) {
         return false;
     }
     if (!Viewer().Show(file, topic)) {
-        AfxMessageBox(
-            QCoreApplication::translate("CHelpEngine", "The help file %1 cannot be opened.")
-                .arg(ToQString(file))
-                .toStdString(),
-            MB_OK | MB_ICONWARNING);
+        // The file is there: what is missing is a program that shows HTML.
+        AfxMessageBox(QCoreApplication::translate(
+                          "CHelpEngine",
+                          "No program to show the help was found. The help is the file %1, "
+                          "which a web browser can open.")
+                          .arg(ToQString(file))
+                          .toStdString(),
+                      MB_OK | MB_ICONWARNING);
         return false;
     }
     return true;

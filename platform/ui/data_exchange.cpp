@@ -32,6 +32,17 @@ void SetControlText(QWidget* control, const std::string& text) {
     }
 }
 
+// Whether the text is a number with a comma where its decimal point would
+// be, as a German or French keyboard writes it; the reading rule stays the
+// point's, and the prompt says so.
+bool IsNumberWithDecimalComma(std::string text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos) return false;
+    text[comma] = '.';
+    double ignored = 0;
+    return ParseNumber(text, ignored);
+}
+
 }  // namespace
 
 CDataExchange::CDataExchange(CWnd* dlgWnd, bool saveAndValidate)
@@ -64,10 +75,14 @@ void DDX_Text(CDataExchange* pDX, unsigned id, double& value) {
         SetControlText(control, FormatGeneralNumber(value));
         return;
     }
-    if (!ParseNumber(ControlText(control).toStdString(), value)) {
-        pDX->m_pDlgWnd->MessageBox(
-            QCoreApplication::translate("CDataExchange", "Please enter a number.").toStdString(),
-            nullptr, MB_OK | MB_ICONWARNING);
+    const std::string text = ControlText(control).toStdString();
+    if (!ParseNumber(text, value)) {
+        const QString prompt =
+            IsNumberWithDecimalComma(text)
+                ? QCoreApplication::translate("CDataExchange",
+                                              "Please enter a number; use a point for decimals.")
+                : QCoreApplication::translate("CDataExchange", "Please enter a number.");
+        pDX->m_pDlgWnd->MessageBox(prompt.toStdString(), nullptr, MB_OK | MB_ICONWARNING);
         pDX->Fail();
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/dialog_builder.h"
 
 #include <qdrawutil.h>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -120,12 +121,29 @@ public:
         }
         setPalette(colours);
         // A text too long for the field shows from its start, as on a static.
-        connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
+        connect(this, &QLineEdit::textChanged, this, [this] {
+            setCursorPosition(0);
+            UpdateToolTip();
+        });
     }
 
 protected:
+    // A text wider than the field is drawn cut with an ellipsis, so that no
+    // cut number looks whole, and given whole in the tool tip; its text, for
+    // Copy and for a screen reader, stays whole. While the field has the
+    // focus, for selecting, it draws as a line edit, scrolled to the cursor.
     void paintEvent(QPaintEvent* event) override {
-        QLineEdit::paintEvent(event);
+        if (hasFocus() || !IsCut()) {
+            QLineEdit::paintEvent(event);
+        } else {
+            QPainter text(this);
+            text.fillRect(rect(), palette().brush(QPalette::Base));
+            text.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled,
+                                        QPalette::Text));
+            const QRect room = TextRoom();
+            text.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          fontMetrics().elidedText(this->text(), Qt::ElideRight, room.width()));
+        }
         QPainter painter(this);
         QStyleOptionFrame frame;
         frame.initFrom(this);
@@ -136,7 +154,29 @@ protected:
         style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
     }
 
+    void resizeEvent(QResizeEvent* event) override {
+        QLineEdit::resizeEvent(event);
+        UpdateToolTip();
+    }
+
+    void changeEvent(QEvent* event) override {
+        QLineEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange) UpdateToolTip();
+    }
+
 private:
+    // Where the line edit draws its text: inside its text margins and the
+    // margin it keeps of its own.
+    QRect TextRoom() const {
+        return contentsRect()
+            .marginsRemoved(textMargins())
+            .adjusted(kEditSideMargin, kEditTopMargin, -kEditSideMargin, 0);
+    }
+
+    bool IsCut() const { return fontMetrics().horizontalAdvance(text()) > TextRoom().width(); }
+
+    void UpdateToolTip() { setToolTip(IsCut() ? text() : QString()); }
+
     static constexpr int kFrameWidth = 1;
     static constexpr int kEditSideMargin = 2;
     static constexpr int kEditTopMargin = 1;

@@ -50,6 +50,11 @@ void RecentFileMenu::Update() {
     const QFontMetrics metrics(m_menu.font());
     for (std::size_t i = 0; i < count; ++i) {
         QString path = QDir::toNativeSeparators(PathToQString((*list)[i]));
+        // Qt takes what follows a tab for the shortcut, and a line end would
+        // break the entry: control characters are shown as spaces.
+        for (QChar& c : path) {
+            if (c.category() == QChar::Other_Control) c = u' ';
+        }
         path =
             metrics.elidedText(path, Qt::ElideMiddle, metrics.averageCharWidth() * kMaxPathChars);
         path.replace(u'&', QStringLiteral("&&"));

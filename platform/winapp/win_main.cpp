@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -110,11 +112,21 @@ bool AnswerInformationOption(int argc, char** argv) {
     return false;
 }
 
+// What was printed, written out; false, with the system's reason on standard
+// error, when it could not be (a full device, a closed standard output).
+bool WrittenOut() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    AfxPrintNotice(std::string("cannot write to standard output: ") +
+                   std::strerror(errno != 0 ? errno : EIO));
+    return false;
+}
+
 }  // namespace
 
 int AfxWinMain(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
-    if (argc > 0 && AnswerInformationOption(argc, argv)) return 0;
+    if (argc > 0 && AnswerInformationOption(argc, argv)) return WrittenOut() ? 0 : 2;
     if (!app) {
         AfxPrintNotice("no application object");
         return 1;

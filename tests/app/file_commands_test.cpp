@@ -254,7 +254,7 @@ TEST_F(FileCommandsTest, ARefusedFileIsReportedWithItsLineAndChangesNothing) {
         EXPECT_EQ(seen[1].text, "Save changes to " + opened.toStdString() + "?");
         EXPECT_EQ(seen[2].title, "Quil");
         EXPECT_THAT(seen[2].text,
-                    StartsWith("Cannot open \"" + path.toStdString() + "\".\n\n" + c.message));
+                    StartsWith("Cannot open " + path.toStdString() + ": " + c.message));
         EXPECT_EQ(WhatIsShown(), before);
         EXPECT_TRUE(Document()->IsModified());
         EXPECT_EQ(StateOf(path), state);

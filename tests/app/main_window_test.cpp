@@ -479,6 +479,25 @@ TEST_F(MainWindowHelpTest, EveryTopicIsASectionOfTheHelpFile) {
     }
 }
 
+// What the help says of Compute with a rejected field is what the form does:
+// the prompt, and the results computed all the same from the values the form
+// holds, the rejected field showing its value of the last Compute again.
+TEST_F(MainWindowHelpTest, TheHelpOnComputeSaysWhatComputeDoesWithARejectedField) {
+    QFile file(QString::fromStdString(BuiltHelpFile()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << BuiltHelpFile();
+    const QString html = QString::fromUtf8(file.readAll()).simplified();
+    const qsizetype start = html.indexOf("id=\"compute\"");
+    ASSERT_GE(start, 0);
+    const QString section = html.mid(start, html.indexOf("<h2", start) - start);
+    EXPECT_FALSE(section.contains("nothing is computed")) << section.toStdString();
+    EXPECT_TRUE(section.contains("The results are computed all the same")) << section.toStdString();
+
+    Type(IDC_R1, "abc");
+    ExpectModal([&] { ClickCompute(); });
+    EXPECT_EQ(FormTexts()[IDC_R1], "300");
+    EXPECT_EQ(FormTexts()[IDC_X1C], "400.00");
+}
+
 // One way of closing the About box.
 struct CloseWay {
     const char* name;

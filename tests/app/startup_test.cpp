@@ -332,6 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "[Recent%20File%20List]\nFile1=/r/1\nFile2=@Variant(\\0\\0\\0\\x1a\\0\\0\\0"
                        "\\x1\\0\\0\\0\\x2)\nFile3=/r/3, /r/4\nFile4=/r/5\n",
                        {"/r/1", "/r/5"}},
+        StoredListCase{"names that are not full paths, one a value cut short",
+                       "[Recent%20File%20List]\nFile1=/r/1\nFile2=@ByteArray(/r/2\n"
+                       "File3=r/3\nFile4=/r/4\n",
+                       {"/r/1", "/r/4"}},
         StoredListCase{"binary garbage", QByteArray("\x00\xff\xfe\x01[[\n=\n\x7f", 11), {}},
         StoredListCase{"a file cut short",
                        "[Recent%20File%20List]\nFile1=/r/1\nFile2=\"/r/2",

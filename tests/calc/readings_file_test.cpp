@@ -148,6 +148,9 @@ TEST(ReadingsFile, RefusesAFileWithTheLineAndTheFault) {
         {"a later version", "Quil readings 2\nresistance1 = 300\n", 1,
          "version 2 of the Quil readings format; this Quil reads version 1"},
         {"a version that is not a number", "Quil readings one\n", 1, "not a Quil readings file"},
+        {"a version with a zero before it", "Quil readings 01\n", 1,
+         "The first line gives the version as \"01\", with zeros before it; a file of version 1 "
+         "opens with \"Quil readings 1\"."},
         {"a value that is not a number", header + "resistance1 = 300\ndialReactance1 = 4OO\n", 3,
          "The value of dialReactance1 is not a number"},
         {"a value with a comment after it", header + "resistance2 = 300 # ohms\n", 2,

@@ -1,3 +1,8 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -170,9 +175,84 @@ TEST(QuilCalc, HelpNamesEveryOptionWithItsUnit) {
     const Outcome coax = QuilCalc("coax --help");
     EXPECT_EQ(coax.status, 0);
     for (const char* text : {"--shortReactance NUMBER=-11.2", "--lengthFeet NUMBER=100", "(feet)",
-                             "--frequencyMhz NUMBER=7.15"}) {
+                             "--lengthMetres METRES", "(metres)", "--frequencyMhz NUMBER=7.15"}) {
         EXPECT_NE(coax.out.find(text), std::string::npos) << text;
     }
+}
+
+TEST(QuilCalc, VersionIsTheProjects) {
+    const Outcome run = QuilCalc("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "quil-calc " QUIL_PROJECT_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+}
+
+// The length in metres is the length in the calculator's feet that is as
+// long; it takes the place of --lengthFeet, and the two together are refused.
+TEST(QuilCalc, CoaxTakesTheLengthInMetres) {
+    quil::CoaxReadings r;
+    r.lengthFeet = 21.5 / quil::kCoaxMetresPerFoot;
+    const Outcome run = QuilCalc("coax --lengthMetres 21.5 --json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    const quil::CoaxSolution s = quil::CharacteriseCoax(r);
+    EXPECT_EQ(json["velocityFactor"].get<double>(), s.velocityFactor);
+    EXPECT_EQ(json["velocityFactorText"], s.velocityFactorText);
+    EXPECT_NE(s.velocityFactor, quil::CharacteriseCoax({}).velocityFactor);
+
+    const Outcome both = QuilCalc("coax --lengthMetres 21.5 --lengthFeet 70");
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.out, "");
+    EXPECT_NE(both.err.find("excludes"), std::string::npos) << both.err;
+}
+
+// quil-calc with its standard output sent to a full device or closed: the
+// exit status and what it said.
+Outcome WithoutRoomForOutput(const std::string& arguments, const char* redirection) {
+    const std::string err = testing::TempDir() + "quil_calc_" + std::to_string(getpid()) + "_" +
+                            testing::UnitTest::GetInstance()->current_test_info()->name() + ".err";
+    const std::string command =
+        std::string(QUIL_CALC_PATH) + " " + arguments + " " + redirection + " 2>" + err;
+    const int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw)) << command;
+    Outcome outcome{WEXITSTATUS(raw), "", quil::test::ReadFile(err)};
+    std::remove(err.c_str());
+    return outcome;
+}
+
+TEST(QuilCalc, SaysSoWhenTheOutputCannotBeWritten) {
+    struct Sink {
+        const char* redirection;
+        const char* reason;
+    };
+    for (const Sink sink :
+         {Sink{">/dev/full", "No space left on device"}, Sink{">&-", "Bad file descriptor"}}) {
+        for (const char* arguments :
+             {"load", "load --json", "coax", "coax --json", "--help", "coax --help", "--version"}) {
+            SCOPED_TRACE(std::string(arguments) + " " + sink.redirection);
+            const Outcome run = WithoutRoomForOutput(arguments, sink.redirection);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err,
+                      std::string("quil-calc: cannot write the results: ") + sink.reason + "\n");
+        }
+    }
+}
+
+// Control characters in what was typed, a value or a file name, reach the
+// terminal escaped, and each message stays on its lines; UTF-8 stays as it is.
+TEST(QuilCalc, EscapesControlCharactersInItsMessages) {
+    const Outcome number = QuilCalc("coax --frequencyMhz \"$(printf '7\\033[2J\\n15')\"");
+    EXPECT_EQ(number.status, 2);
+    EXPECT_NE(number.err.find("--frequencyMhz: \"7\\x1b[2J\\x0a15\" is not a number\n"),
+              std::string::npos)
+        << number.err;
+
+    const Outcome file = QuilCalc(
+        "coax-sweep --short \"$(printf '/no/M\\303\\274ller\\033]0;x\\007\\nA.s1p')\" "
+        "--open /no/b.s1p --lengthFeet 1");
+    EXPECT_EQ(file.status, 2);
+    EXPECT_EQ(file.err,
+              "/no/M\u00fcller\\x1b]0;x\\x07\\x0aA.s1p: cannot open: No such file or directory\n");
 }
 
 }  // namespace

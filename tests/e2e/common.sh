@@ -37,12 +37,18 @@ give_up() {
 
 # Prints the ids of the visible windows of $pid titled exactly $1 and succeeds
 # when there is one; returns 2 when the search itself failed, as xdotool does
-# when a window goes away while it looks at it.
+# when a window goes away while it looks at it. The title is compared as the
+# bytes of its UTF-8 (_NET_WM_NAME), as xdotool getwindowname gives them: a
+# search by name matches it in the runner's locale, which in the C locale
+# cannot spell a title such as "\ufffdt\ufffd.txt - Quil".
 windows_titled() {
-    local found
-    found=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>"$work/search.err")
+    local ids id found=
+    ids=$(xdotool search --all --onlyvisible --pid "$pid" --name '' 2>"$work/search.err")
     [ -s "$work/search.err" ] && return 2
-    [ -n "$found" ] && echo "$found"
+    for id in $ids; do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && found+="$id"$'\n'
+    done
+    [ -n "$found" ] && printf '%s' "$found"
 }
 
 # Prints the id of the visible window of $pid titled exactly $1, waiting up to 20 s.

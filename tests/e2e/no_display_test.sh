@@ -4,7 +4,8 @@
 # abort, nothing on standard output, and on standard error Qt's own
 # explanation (which plugins there are, which display it could not reach),
 # then a line of ours where it adds something: that no display is set, or
-# which setting named the platform Qt could not start.
+# which setting named the platform Qt could not start. An answer to a full
+# or closed standard output ends with status 2 and the reason.
 set -u
 quil=$1
 
@@ -76,6 +77,21 @@ check 0 1 "$quil" --version
 check 0 8 "$quil" --help
 head -n 1 "$work/out" | grep -q '^Usage: quil \[FILE\]$' || fail "--help printed: $(cat "$work/out")"
 grep -q -- '-platform NAME, -display DISPLAY' "$work/out" || fail "--help names no option of Qt's"
+
+# An answer that cannot be written is not reported as given.
+for option in --help --version; do
+    for sink in full closed; do
+        if [ "$sink" = full ]; then
+            timeout 30 "$quil" "$option" >/dev/full 2>"$work/err"
+        else
+            timeout 30 "$quil" "$option" >&- 2>"$work/err"
+        fi
+        status=$?
+        [ "$status" -eq 2 ] || fail "$option to a $sink output: status $status"
+        grep -qE '^quil: cannot write to standard output: (No space left on device|Bad file descriptor)$' \
+            "$work/err" || fail "$option to a $sink output said: $(cat "$work/err")"
+    done
+done
 
 [ "$failures" -eq 0 ] && echo "all no-display checks passed"
 [ "$failures" -eq 0 ]

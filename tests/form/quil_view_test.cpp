@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QByteArray>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QString>
@@ -103,6 +106,49 @@ TEST_F(QuilViewTest, ComputeOnTheStartUpReadingsShowsTheWorkedExample) {
     ExpectNoModal([&] { ClickCompute(); });
     ExpectTexts(kStartUpResults);
     ExpectTexts(kStartUpEdits);
+}
+
+// Readings in range whose results are wider than their fields (1000 ohms,
+// dial 5000, 0.4 MHz): a cut text shows that it is cut, unlike the same
+// field drawn as a plain line edit, as it is while it has the focus for
+// selecting; the whole text is its tool tip, its text for Copy and what a
+// screen reader reads. A text that fits draws as it always did.
+TEST_F(QuilViewTest, AResultWiderThanItsFieldShowsThatItIsCut) {
+    quil::BridgeReadings readings{1000, 5000, 1000, 5000, 1000, 5000, 0, 0, 0, 0.4};
+    for (const auto& [id, text] : {std::pair{IDC_R1, "1000"},
+                                   {IDC_X1, "5000"},
+                                   {IDC_R2, "1000"},
+                                   {IDC_X2, "5000"},
+                                   {IDC_R3, "1000"},
+                                   {IDC_X3, "5000"},
+                                   {IDC_FREQUENCY, "0.4"}}) {
+        Type(id, text);
+    }
+    ExpectNoModal([&] { ClickCompute(); });
+    ExpectResultsOf(readings);
+    QWidget* window = Control(IDC_R1)->window();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const quil::LoadSolution s = quil::SolveThreeTerminalLoad(readings);
+    int cut = 0;
+    for (const auto& [id, text] : quil::test::ResultFieldTexts(s)) {
+        SCOPED_TRACE(text);
+        auto* field = qobject_cast<QLineEdit*>(Control(id));
+        ASSERT_NE(field, nullptr);
+        const QString whole = QString::fromStdString(text);
+        const QImage shown = field->grab().toImage();
+        field->setFocus(Qt::OtherFocusReason);
+        const QImage plain = field->grab().toImage();
+        Control(IDC_R1)->setFocus(Qt::OtherFocusReason);
+        const bool isCut = !field->toolTip().isEmpty();
+        cut += isCut;
+        EXPECT_EQ(field->toolTip(), isCut ? whole : QString());
+        EXPECT_EQ(shown != plain, isCut);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Value), whole);
+    }
+    EXPECT_GT(cut, 0);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(IDC_X1C))->toolTip(), "12500.00");
 }
 
 TEST_F(QuilViewTest, ComputeAgainReplacesTheResults) {
@@ -338,7 +384,8 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected("ArabicIndicDigits", IDC_R1, How::Pasted, "٣٠٠"),
         Rejected("FullwidthDigits", IDC_X1, How::Pasted, "４００"),
         Rejected("DevanagariDigits", IDC_R3, How::Pasted, "३०"),
-        Rejected("DecimalComma", IDC_FREQUENCY, How::Typed, "7,15"),
+        Entry{"DecimalComma", IDC_FREQUENCY, How::Typed, "7,15",
+              "Please enter a number; use a point for decimals."},
         // Fragments and words.
         Rejected("LoneMinus", IDC_R1, How::Typed, "-"),
         Rejected("LonePoint", IDC_X3, How::Typed, "."), Rejected("Empty", IDC_R2, How::Pasted, ""),

@@ -6,7 +6,8 @@
 # scripts/with-xvfb, hands its installed help file to the desktop's opener (a
 # stand-in first on PATH). The root is made once by debootstrap and kept in
 # ROOTS; each run installs into a copy of it, thrown away at the end. Needs
-# the network to a Debian mirror, and root for chroot (through sudo).
+# the network to the Debian mirror of this machine's apt sources, and root
+# for chroot (through sudo).
 # Usage (run under scripts/with-xvfb): apt_install_test.sh DEB README ROOTS
 set -u
 if [ "$(id -u)" -ne 0 ]; then
@@ -24,7 +25,13 @@ source "$(dirname "$0")/checks.sh"
 [ -f "$deb" ] || give_up "$deb is missing (make package makes it)"
 version=$(dpkg-deb -f "$deb" Version) || give_up "$deb has no Version field"
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-mirror=http://deb.debian.org/debian
+# The mirror this machine's own apt sources name for the release's main
+# component, as a debootstrap of the release there would take it. The
+# $(...) are apt's fields, not the shell's.
+# shellcheck disable=SC2016
+mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' |
+    awk -v release="$release" '$2 == release && $3 == "main" { print $1; exit }')
+[ -n "$mirror" ] || give_up "the apt sources of this machine name no mirror of $release main"
 
 base=$roots/$release
 if [ ! -e "$base/.complete" ]; then

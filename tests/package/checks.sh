@@ -4,7 +4,7 @@
 # ARGS..., which the sourcing script defines.
 
 # check_programs README VERSION: quil-calc coax prints the README's worked
-# example, and quil --version says VERSION.
+# example, and quil --version and quil-calc --version say VERSION.
 check_programs() {
     local example out
     example=$(sed -n '/^\$ build\/bin\/quil-calc coax$/,/^```$/p' "$1" | sed '1d;$d')
@@ -13,4 +13,6 @@ check_programs() {
     [ "$out" = "$example" ] || fail "quil-calc coax printed \"$out\", not the README's \"$example\""
     out=$(run_installed quil --version 2>&1)
     [ "$out" = "Quil $2" ] || fail "quil --version printed \"$out\", not \"Quil $2\""
+    out=$(run_installed quil-calc --version 2>&1)
+    [ "$out" = "quil-calc $2" ] || fail "quil-calc --version printed \"$out\", not \"quil-calc $2\""
 }

@@ -3,9 +3,10 @@
 # every file `cmake --install` installs, under usr/, and beside them only the
 # copyright, the changelog and the lintian overrides; the metainfo launches
 # the packed desktop entry; the unpacked quil-calc prints the README's worked
-# example, also shown in quil-calc(1), and quil says the package's version;
-# the unpacked quil, asked for help with F1, hands its own help file to the
-# desktop's opener (a stand-in first on PATH).
+# example, also shown in quil-calc(1), and quil and quil-calc say the
+# package's version; quil(1) and the package's description tell of the Coax
+# Sweep window; the unpacked quil, asked for help with F1, hands its own help
+# file to the desktop's opener (a stand-in first on PATH).
 # Usage (run under scripts/with-xvfb): unpacked_test.sh DEB CMAKE BUILD README
 set -u
 deb=$1
@@ -56,6 +57,11 @@ check_programs "$readme" "$version"
 page_example=$(zcat "$root/usr/share/man/man1/quil-calc.1.gz" | sed -n '/^\$ quil-calc coax$/,/^\.RE$/p' | sed '1d;$d')
 [ "$page_example" = "$(run_installed quil-calc coax 2>&1)" ] ||
     fail "quil-calc(1) shows \"$page_example\" as what quil-calc coax prints"
+
+zcat "$root/usr/share/man/man1/quil.1.gz" | grep -q 'Coax Sweep' ||
+    fail "quil(1) does not mention the Coax Sweep window"
+dpkg-deb -f "$deb" Description | grep -q 'Coax Sweep' ||
+    fail "the package's description does not mention the Coax Sweep window"
 
 make_opener "$work/path" "$work/opened"
 check_help "$root/usr/share/quil/help/quil.html" "$work/opened" \

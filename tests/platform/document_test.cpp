@@ -1,6 +1,7 @@
 // CDocument's open and save over the archive: Serialize is given the file's
 // bytes whole, a fault it records fails the open or the save with that
-// reason, and a failed save leaves the old file and nothing beside it; what
+// reason, and a failed save leaves the old file and nothing beside it; a save
+// onto a name the system cannot follow is refused with its reason; what
 // an open reads is bounded; the modified flag after each.
 
 #include <gmock/gmock.h>
@@ -9,7 +10,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/core/archive.h"
@@ -93,8 +97,8 @@ TEST_F(DocumentTest, AFaultOfSerializeFailsTheOpenWithItsReason) {
     m_document.fault = "Line 2: not what this document reads.";
     const auto seen =
         ExpectModal([&] { EXPECT_FALSE(m_document.OnOpenDocument(path.toStdString())); });
-    EXPECT_EQ(seen.text, "Cannot open \"" + path.toStdString() +
-                             "\".\n\nLine 2: not what this document reads.");
+    EXPECT_EQ(seen.text,
+              "Cannot open " + path.toStdString() + ": Line 2: not what this document reads.");
     EXPECT_TRUE(m_document.IsModified());
 }
 
@@ -116,10 +120,24 @@ TEST_F(DocumentTest, AFaultOfSerializeFailsTheSaveAndKeepsTheOldFile) {
     m_document.SetModifiedFlag();
     const auto seen =
         ExpectModal([&] { EXPECT_FALSE(m_document.OnSaveDocument(path.toStdString())); });
-    EXPECT_EQ(seen.text,
-              "Cannot save \"" + path.toStdString() + "\".\n\nThe readings cannot be written.");
+    EXPECT_EQ(seen.text, "Cannot save " + path.toStdString() + ": The readings cannot be written.");
     EXPECT_EQ(ContentOf(path), "old");
     EXPECT_THAT(QDir(m_folder.path()).entryList(QDir::Files), ElementsAre("kept"));
+    EXPECT_TRUE(m_document.IsModified());
+}
+
+// A name the system cannot follow is refused as Open refuses it; the link
+// stays a link.
+TEST_F(DocumentTest, ASaveOntoALoopOfSymbolicLinksIsRefusedWithTheSystemsReason) {
+    const QString loop = m_folder.filePath("loop");
+    ASSERT_TRUE(QFile::link(loop, loop));
+    m_document.toStore = "new";
+    m_document.SetModifiedFlag();
+    const auto seen =
+        ExpectModal([&] { EXPECT_FALSE(m_document.OnSaveDocument(loop.toStdString())); });
+    EXPECT_EQ(seen.text, "Cannot save " + loop.toStdString() + ": " + std::strerror(ELOOP) + ".");
+    EXPECT_EQ(QFileInfo(loop).symLinkTarget(), loop);
+    EXPECT_THAT(QDir(m_folder.path()).entryList(QDir::Files | QDir::System), ElementsAre("loop"));
     EXPECT_TRUE(m_document.IsModified());
 }
 

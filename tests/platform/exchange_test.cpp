@@ -142,10 +142,27 @@ TEST_P(NotANumberTest, PromptsAndLeavesTheFieldAndLaterPairsAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, NotANumberTest,
-                         testing::Values("", "   ", "abc", "1,5", "12abc", "1 5", "1..2", "+-5",
-                                         "--5", "e5", "inf", "-inf", "infinity", "nan", "NaN",
-                                         "-nan", "0x1A", "0x1p3", "1e999", "-1e999", "\xd9\xa3",
-                                         "7.15\xc2\xa0"));
+                         testing::Values("", "   ", "abc", "12abc", "1 5", "1..2", "+-5", "--5",
+                                         "e5", "inf", "-inf", "infinity", "nan", "NaN", "-nan",
+                                         "0x1A", "0x1p3", "1e999", "-1e999", "\xd9\xa3",
+                                         "7.15\xc2\xa0", ",", "1,5,0", "1,5.0", "a,5", "1,e"));
+
+// A decimal comma, as typed under a German or French locale, is not read as
+// the point; the prompt says what to type instead.
+class DecimalCommaTest : public ExchangeTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DecimalCommaTest, PromptsForAPoint) {
+    Type(fixture::IDC_FIRST, GetParam());
+    bool ok = true;
+    const auto prompt = ReadExpectingPrompt(ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(prompt.text, "Please enter a number; use a point for decimals.");
+    EXPECT_EQ(form.view.first, 7.15);
+    ExpectRejected(fixture::IDC_FIRST);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DecimalCommaTest,
+                         testing::Values("7,15", "1,5", " -0,5 ", ",5", "5,", "1,5e3"));
 
 TEST_F(ExchangeTest, RangePromptNamesBothBoundsAndKeepsTheValue) {
     Type(fixture::IDC_FIRST, "0.3");
@@ -235,7 +252,7 @@ TEST_F(CommaLocaleTest, WritesAndReadsWithAPoint) {
 TEST_F(CommaLocaleTest, RejectsAComma) {
     Type(fixture::IDC_FIRST, "1,5");
     bool ok = true;
-    EXPECT_EQ(ReadExpectingPrompt(ok).text, kNumberPrompt);
+    EXPECT_EQ(ReadExpectingPrompt(ok).text, "Please enter a number; use a point for decimals.");
     EXPECT_FALSE(ok);
     EXPECT_EQ(form.view.first, 7.15);
 }

@@ -169,6 +169,21 @@ TEST_F(RecentFileMenuTest, EntriesStandInThePlaceholdersPlaceMostRecentFirst) {
     }
 }
 
+// Qt would read what follows a tab as the entry's shortcut.
+TEST_F(RecentFileMenuTest, ATabOrALineEndInANameShowsAsASpace) {
+    const std::string named = MakeFile("tab\there\nand on.qil");
+    m_app->AddToRecentFileList(named);
+    QMenu* file = Popup("&File");
+    ShowPopup(file);
+    QString shown = QString::fromStdString(named);
+    shown.replace('\t', ' ').replace('\n', ' ');
+    ASSERT_GE(Entries(file).size(), 3u);
+    EXPECT_EQ(Entries(file)[2], "&1 " + shown.toStdString());
+    const std::vector<QAction*> items = m_frame.GetCommandUI().Items(ID_FILE_MRU_FILE1);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_TRUE(items.front()->shortcut().isEmpty());
+}
+
 TEST_F(RecentFileMenuTest, EntriesFollowTheListEachTimeTheMenuShows) {
     QMenu* file = Popup("&File");
     m_app->AddToRecentFileList(MakeFile("first.qil"));

@@ -263,7 +263,8 @@ TEST_F(HelpTest, HelpFileTheViewerCannotShowIsNamedInAMessageBox) {
     m_viewer.succeed = false;
     const quil::test::ModalSeen seen =
         quil::test::ExpectModal([&] { MenuItem(ID_HELP_FINDER)->trigger(); });
-    EXPECT_NE(seen.text.find(m_helpFile), std::string::npos) << seen.text;
+    EXPECT_EQ(seen.text, "No program to show the help was found. The help is the file " +
+                             m_helpFile + ", which a web browser can open.");
 }
 
 TEST_F(HelpTest, HelpModeIsLeftWhenItsFrameGoes) {

@@ -96,7 +96,7 @@ TEST_F(CoaxSweepJob, GivesTheFirstRefusal) {
     EXPECT_EQ(RunCoaxSweep(request, {}).error, missing + ": cannot open: " + std::strerror(ENOENT));
     request.openPath = m_request.openPath;
     request.lengthMetres = -1;
-    EXPECT_EQ(RunCoaxSweep(request, {}).error, "the cable length must be positive and finite");
+    EXPECT_EQ(RunCoaxSweep(request, {}).error, "The cable length must be positive and finite");
 }
 
 // An exact open (S = 1) in the open-circuit file leaves its frequency out of

@@ -3,7 +3,8 @@
 // characterisation, the CSV export against quil-calc's to the byte, Copy,
 // each refusal with nothing changed, marked velocity factors, dropped files,
 // remembered settings, a long sweep drawn decimated and zoomed, the progress
-// of a long Compute and stopping it, and the plots saved.
+// of a long Compute and stopping it, the plots saved, and saves on a full
+// disk that keep the old file.
 
 #include "sweep/coax_sweep_window.h"
 
@@ -21,6 +22,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QImage>
@@ -47,6 +49,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/coax_sweep.h"
@@ -56,6 +59,7 @@
 #include "sweep/sweep_markers.h"
 #include "sweep/sweep_plot.h"
 #include "tests/support/controls.h"
+#include "tests/support/full_file_system.h"
 #include "tests/support/modal.h"
 #include "tests/support/read_only_path.h"
 #include "tests/sweep/sweep_files.h"
@@ -354,10 +358,81 @@ TEST_F(CoaxSweepWindowTest, ExportThatCannotBeWrittenSaysSoAndChangesNothing) {
         [this] { QTest::mouseClick(Button("Export CSV..."), Qt::LeftButton); },
         {ChooseFile(path), {}});
     EXPECT_EQ(seen[1].title, "Coax Sweep - Quil");
-    EXPECT_EQ(seen[1].text.rfind("Cannot write " + path.toStdString() + ": ", 0), 0u)
+    EXPECT_EQ(seen[1].text.rfind("Cannot save " + path.toStdString() + ": ", 0), 0u)
         << seen[1].text;
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(WhatIsShown(), before);
+}
+
+// A refusal that starts with a file's name keeps the name as it was typed;
+// the characterisation's own reasons start as sentences.
+TEST_F(CoaxSweepWindowTest, ARefusalNamesTheFileAsItWasTyped) {
+    m_files.WriteText("inf.s1p", "# MHz S RI R 50\n144 0.1 O.2\n");
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_files.Folder()));
+    Enter({"inf.s1p", m_example.openPath}, "100");
+    const ModalSeen seen = ExpectModal([this] { ClickCompute(); });
+    QDir::setCurrent(current);
+    EXPECT_EQ(seen.text.rfind("inf.s1p:2: ", 0), 0u) << seen.text;
+}
+
+// Export CSV and Save Plot (PNG and SVG) over files that are there, where
+// the new bytes do not fit: each says so with the system's reason and keeps
+// the old file whole, and the window goes on.
+class CoaxSweepFullDiskTest : public CoaxSweepWindowTest {
+protected:
+    static constexpr std::pair<const char*, const char*> kSaves[] = {{"Export CSV...", "sweep.csv"},
+                                                                     {"Save Plot...", "plots.png"},
+                                                                     {"Save Plot...", "plots.svg"}};
+    static constexpr char kOld[] = "what was saved before\n";
+
+    // Chooses a file that is there; the question whether to replace it is
+    // the file dialog's, answered yes.
+    static std::function<void(QWidget*)> ChooseFileOver(const QString& path) {
+        return [path](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            }
+            ChooseFile(path)(modal);
+        };
+    }
+
+    void ExpectEachSaveRefused(const QString& folder, const std::string& reason) {
+        Compute(m_example, "100");
+        for (const auto& [button, name] : kSaves) {
+            SCOPED_TRACE(name);
+            const QString path = QDir(folder).filePath(name);
+            const Shown before = WhatIsShown();
+            const QString status = Label("Status")->text();
+            const std::vector<ModalSeen> seen = quil::test::ExpectModalsInTurn(
+                [this, button] { QTest::mouseClick(Button(button), Qt::LeftButton); },
+                {ChooseFileOver(path), {}});
+            ASSERT_EQ(seen.size(), 2u);
+            EXPECT_EQ(seen[1].text, "Cannot save " + path.toStdString() + ": " + reason);
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), kOld);
+            EXPECT_EQ(WhatIsShown(), before);
+            EXPECT_EQ(Label("Status")->text(), status);
+        }
+        EXPECT_TRUE(m_window->isVisible());
+    }
+};
+
+TEST_F(CoaxSweepFullDiskTest, OnAFullFileSystemEachSaveFailsAndKeepsTheOldFile) {
+    quil::test::FullFileSystem disk;
+    if (!disk.WhyNot().isEmpty()) GTEST_SKIP() << disk.WhyNot().toStdString();
+    QString folder;
+    for (const auto& save : kSaves) folder = QFileInfo(disk.Place(save.second, kOld)).path();
+    disk.Fill();
+    ExpectEachSaveRefused(folder, "No space left on device");
+}
+
+TEST_F(CoaxSweepFullDiskTest, PastTheFileSizeLimitEachSaveFailsAndKeepsTheOldFile) {
+    for (const auto& save : kSaves) m_files.WriteText(save.second, kOld);
+    const quil::test::FileSizeLimit limit(200);
+    // The system's words, in the runner's language.
+    ExpectEachSaveRefused(m_files.Folder(), std::strerror(EFBIG));
 }
 
 // The column titles, then the selected rows, or every row when none is
