@@ -51,11 +51,11 @@ struct Known {
 
 Impedance Parallel(Impedance p, Impedance q) { return p * q / (p + q); }
 
-// 1 to 30 MHz in 201 points.
-std::vector<double> Band() {
+// 1 to 30 MHz, in 201 points unless told.
+std::vector<double> Band(int points = 201) {
     std::vector<double> hz;
-    for (int i = 0; i <= 200; ++i) {
-        hz.push_back(1e6 + 145e3 * i);
+    for (int i = 0; i < points; ++i) {
+        hz.push_back(1e6 + 29e6 * i / (points - 1));
     }
     return hz;
 }
@@ -108,24 +108,27 @@ const Known kCircuits[] = {
 };
 
 // Exact data of each circuit pick that circuit, the simplest that fits
-// exactly, with its elements.
+// exactly, with its elements; also from a sweep long enough to be fitted on
+// a part of its points first.
 TEST(FitBranchModel, ExactDataPickTheirOwnCircuit) {
-    const std::vector<double> hz = Band();
-    for (const Known& known : kCircuits) {
-        SCOPED_TRACE(known.name);
-        std::vector<Impedance> z;
-        for (const double f : hz) {
-            z.push_back(known.At(f));
-        }
-        const quil::BranchModel model = quil::FitBranchModel(hz, z);
-        ExpectElements(model, known, RmsOf(z));
-        EXPECT_EQ(model.pointsFitted, hz.size());
-        EXPECT_LE(model.chosen.rmsResidualOhms, 1e-9 * RmsOf(z));
-        // The fitted circuit drawn beyond the band is the circuit.
-        for (const double f : {0.2e6, 60e6}) {
-            EXPECT_LE(std::abs(quil::CircuitImpedance(model.chosen, f) - known.At(f)),
-                      1e-6 * std::abs(known.At(f)))
-                << f;
+    for (const int points : {201, 2001}) {
+        for (const Known& known : kCircuits) {
+            SCOPED_TRACE(std::string(known.name) + ", " + std::to_string(points) + " points");
+            const std::vector<double> hz = Band(points);
+            std::vector<Impedance> z;
+            for (const double f : hz) {
+                z.push_back(known.At(f));
+            }
+            const quil::BranchModel model = quil::FitBranchModel(hz, z);
+            ExpectElements(model, known, RmsOf(z));
+            EXPECT_EQ(model.pointsFitted, hz.size());
+            EXPECT_LE(model.chosen.rmsResidualOhms, 1e-9 * RmsOf(z));
+            // The fitted circuit drawn beyond the band is the circuit.
+            for (const double f : {0.2e6, 60e6}) {
+                EXPECT_LE(std::abs(quil::CircuitImpedance(model.chosen, f) - known.At(f)),
+                          1e-6 * std::abs(known.At(f)))
+                    << f;
+            }
         }
     }
 }
