@@ -17,8 +17,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kTwoPi = 2 * std::numbers::pi;
 // One more element must lower the RMS residual by more than this to be chosen.
 constexpr double kGainPerElement = 3;
-// Residuals below this share of the RMS impedance count as equal.
-constexpr double kEqualResidual = 1e-9;
 
 // The points a fit uses.
 struct Points {
@@ -596,7 +594,8 @@ BranchModel FitBranchModel(std::span<const double> frequencyHz,
         return model;
     }
     const auto n = static_cast<double>(p.Size());
-    const double equalResidual = kEqualResidual * std::sqrt(sumSquares / n);
+    model.rmsImpedanceOhms = std::sqrt(sumSquares / n);
+    const double equalResidual = kEqualResidual * model.rmsImpedanceOhms;
     const double meanReal = sumReal / n;
     const double standardError =
         n > 1 ? std::sqrt(std::max(sumReal2 / n - meanReal * meanReal, 0.0) / (n - 1)) : 0;

@@ -71,10 +71,14 @@ struct BranchModel {
     double resonanceHz = 0;  // ResonanceHz(chosen), NaN where there is none
     std::string note;
     std::size_t pointsFitted = 0;
+    double rmsImpedanceOhms = 0;  // of the points fitted
     // Each circuit's own fit, in the order of Circuit; a circuit that could
     // not be fitted (too few points) is not usable.
     std::array<CircuitFit, kCircuitCount> fits;
 };
+
+// An RMS residual below this share of the RMS impedance is an exact fit.
+inline constexpr double kEqualResidual = 1e-9;
 
 // The note of a branch whose resistance is negative.
 inline constexpr const char* kNegativeResistanceNote =
@@ -84,7 +88,7 @@ inline constexpr const char* kNegativeResistanceNote =
 // finite, and chooses: of two circuits, the one with fewer elements unless
 // the other's RMS residual is lower by more than a factor of 3 for each
 // element it has more; among as many elements, the lower residual. Residuals
-// below 1e-9 of the RMS impedance of the points count as equal. Circuits
+// below kEqualResidual of the RMS impedance of the points count as equal. Circuits
 // linear in their elements are solved directly; the others by
 // Levenberg-Marquardt from a linear fit of the admittance form.
 BranchModel FitBranchModel(std::span<const double> frequencyHz,
