@@ -56,8 +56,7 @@ Eigen::VectorXd SolveLinear(std::size_t points, Equation equation) {
                           m.template selfadjointView<Eigen::Lower>().toDenseMatrix() *
                           scale.asDiagonal();
     const auto solver = scaled.colPivHouseholderQr();
-    Vector x = scale.cwiseProduct(solver.solve(scale.cwiseProduct(v)));
-    return x;
+    return scale.cwiseProduct(solver.solve(scale.cwiseProduct(v)));
 }
 
 bool Positive(double value) { return std::isfinite(value) && value > 0; }
@@ -329,14 +328,15 @@ private:
     int m_newest = 0;
 };
 
-// A start for the nonlinear fit from linear ones. With Y = 1/Z of the circuit
-// written as N/D, N and D linear in the unknowns, the impedance residual is
-// (D - Z N)/N: for the parallel pairs N = 1, D = G + jwC or G - j/(wL);
-// for R-L parallel C, in Z form, (R + jwL) - Z (1 - w^2 LC + jwRC) over the
-// denominator. Dividing by the previous fit's denominator instead of the
-// unknown one (Sanathanan and Koerner) makes each step linear, and a few
-// steps bring the start near the least-squares fit, so that the nonlinear
-// solver needs few steps of its own.
+// A start for the nonlinear fit from linear ones. With the circuit's
+// impedance written as P/Q, P and Q linear in the unknowns, the residual is
+// (P - Z Q)/Q: for the parallel pairs P = 1 and Q = G + jwC or G - j/(wL);
+// for R-L parallel C, P = R + jwL and Q = 1 - w^2 LC + jwRC, linear in R, L,
+// LC and RC. Weighting P - Z Q by 1/|Q| of the previous step instead of the
+// unknown one (Sanathanan and Koerner; at first by |Z| for the pairs, by 1
+// for R-L parallel C) makes each step linear, and a couple of steps bring
+// the start near the least-squares fit, so that the nonlinear solver needs
+// few steps of its own.
 constexpr int kLinearSteps = 2;
 
 bool LinearStart(Circuit circuit, const Points& p, double start[3]) {
