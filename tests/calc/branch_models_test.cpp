@@ -307,6 +307,42 @@ TEST(FitBranchModel, FitsWhatFewPointsAllow) {
     EXPECT_EQ(dc.pointsFitted, 0u);
 }
 
+// Sweeps no circuit can make sense of still end in a circuit of finite,
+// positive elements or in a note, never in NaNs.
+TEST(FitBranchModel, OddSweepsGiveACircuitOrANote) {
+    struct Odd {
+        const char* name;
+        std::vector<double> hz;
+        std::vector<Impedance> z;
+    };
+    const std::vector<double> band = Band();
+    std::vector<Impedance> zeros(band.size()), huge(band.size()), alternating(band.size());
+    for (std::size_t i = 0; i < band.size(); ++i) {
+        huge[i] = {1e300, -1e300};
+        alternating[i] = i % 2 ? Impedance(50, 1e4) : Impedance(1e-3, -1e4);
+    }
+    const Odd odds[] = {
+        {"a short circuit", band, zeros},
+        {"one frequency over and over", std::vector<double>(50, 7e6),
+         std::vector<Impedance>(50, {10, 5})},
+        {"near the largest double", band, huge},
+        {"alternating", band, alternating},
+    };
+    for (const Odd& odd : odds) {
+        SCOPED_TRACE(odd.name);
+        const quil::BranchModel model = quil::FitBranchModel(odd.hz, odd.z);
+        if (!model.found) {
+            EXPECT_NE(model.note, "");
+            continue;
+        }
+        const quil::CircuitFit& c = model.chosen;
+        EXPECT_TRUE(std::isfinite(c.rmsResidualOhms));
+        for (const double element : {c.resistanceOhms, c.inductanceHenries, c.capacitanceFarads}) {
+            EXPECT_TRUE(std::isfinite(element) && element >= 0) << element;
+        }
+    }
+}
+
 TEST(ToEngineering, GivesAMantissaAndAPowerOfAThousand) {
     struct Case {
         double value;
