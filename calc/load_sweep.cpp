@@ -1,8 +1,14 @@
 #include "calc/load_sweep.h"
 
+#include <cmath>
 #include <utility>
 
 namespace quil {
+namespace {
+
+bool IsFinite(const Impedance& z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
+
+}  // namespace
 
 LoadSweepResult SolveLoadSweep(const ImpedanceSweep& z1, const ImpedanceSweep& z2,
                                const ImpedanceSweep& z3) {
@@ -14,9 +20,12 @@ LoadSweepResult SolveLoadSweep(const ImpedanceSweep& z1, const ImpedanceSweep& z
     }
     result.points.reserve(z1.frequencyHz.size());
     for (std::size_t i = 0; i < z1.frequencyHz.size(); ++i) {
-        result.points.push_back(
-            {z1.frequencyHz[i],
-             SolveDeltaNetwork(z1.impedance[i], z2.impedance[i], z3.impedance[i])});
+        LoadSweepPoint& p = result.points.emplace_back();
+        p.frequencyHz = z1.frequencyHz[i];
+        p.network = SolveDeltaNetwork(z1.impedance[i], z2.impedance[i], z3.impedance[i]);
+        p.solved = IsFinite(p.network.zab) && IsFinite(p.network.zbc) && IsFinite(p.network.zac) &&
+                   IsFinite(p.network.znet);
+        result.unsolvedPoints += p.solved ? 0 : 1;
     }
     return result;
 }

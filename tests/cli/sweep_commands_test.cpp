@@ -556,11 +556,118 @@ TEST(LoadSweepCommand, RecoversTheBranchesAtEachPoint) {
     const Outcome table = QuilCalc(files);
     ASSERT_EQ(table.status, 0) << table.err;
     const std::vector<std::string> tableLines = Split(table.out, '\n');
-    ASSERT_EQ(tableLines.size(), hz.size() + 1);
+    // The rows, a blank line, a title and a line for each branch and the net.
+    ASSERT_EQ(tableLines.size(), hz.size() + 1 + 6);
     EXPECT_EQ(tableLines[0],
               "Frequency MHz  Zab re  Zab im  Zbc re    Zbc im  Zac re  Zac im  Net re  Net im");
-    for (const std::string& line : tableLines) {
-        EXPECT_EQ(line.size(), tableLines[0].size()) << line;
+    for (std::size_t i = 0; i <= hz.size(); ++i) {
+        EXPECT_EQ(tableLines[i].size(), tableLines[0].size()) << tableLines[i];
+    }
+    EXPECT_EQ(tableLines[hz.size() + 1], "");
+    EXPECT_EQ(tableLines[hz.size() + 2], "Circuit models fitted to 50 points:");
+    EXPECT_EQ(tableLines[hz.size() + 3].substr(0, 30), "Zab  series R-L  100.0 ohm + 2");
+    EXPECT_EQ(tableLines[hz.size() + 5].substr(0, 7), "Zac  R ");
+    EXPECT_NE(tableLines[hz.size() + 5].find(" 330.0 ohm "), std::string::npos)
+        << tableLines[hz.size() + 5];
+    EXPECT_NE(tableLines[hz.size() + 5].find("  RMS residual 0 ohm"), std::string::npos)
+        << tableLines[hz.size() + 5];
+}
+
+const std::string kLoadFiles = " --z1 " + kExamples + "/load-z1.s1p --z2 " + kExamples +
+                               "/load-z2.s1p --z3 " + kExamples + "/load-z3.s1p";
+
+// The README's example: Zab = 10 ohms + 1 uH, Zbc = 2 ohms + 100 pF and
+// Zac = 1 kohm || 20 pF, from 3 to 30 MHz.
+TEST(LoadSweepCommand, PrintsTheExampleWithItsCircuitModels) {
+    const Outcome run = QuilCalc("load-sweep" + kLoadFiles);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "Frequency MHz  Zab re  Zab im  Zbc re   Zbc im  Zac re   Zac im  Net re  Net im\n"
+              "     3.000000   10.00   18.85    2.00  -530.52  875.56  -330.08   10.36   18.77\n"
+              "     6.000000   10.00   37.70    2.00  -265.26  637.56  -480.71   11.51   38.18\n"
+              "     9.000000   10.00   56.55    2.00  -176.84  438.77  -496.24   13.59   58.95\n"
+              "    12.000000   10.00   75.40    2.00  -132.63  305.44  -460.59   16.92   81.94\n"
+              "    15.000000   10.00   94.25    2.00  -106.10  219.63  -414.00   22.07  108.30\n"
+              "    18.000000   10.00  113.10    2.00   -88.42  163.49  -369.82   30.06  139.67\n"
+              "    21.000000   10.00  131.95    2.00   -75.79  125.57  -331.36   42.83  178.44\n"
+              "    24.000000   10.00  150.80    2.00   -66.31   99.05  -298.73   64.27  228.34\n"
+              "    27.000000   10.00  169.65    2.00   -58.95   79.92  -271.18  103.00  295.09\n"
+              "    30.000000   10.00  188.50    2.00   -53.05   65.74  -247.82  180.20  386.04\n"
+              "\n"
+              "Circuit models fitted to 10 points:\n"
+              "Zab  series R-L      10.00 ohm + 1.000 uH                RMS residual 0 ohm\n"
+              "Zbc  series R-C      2.000 ohm + 100.0 pF                RMS residual 0 ohm\n"
+              "Zac  parallel R-C    1.000 kohm || 20.00 pF              RMS residual 0 ohm\n"
+              "Net  R-L parallel C  (25.58 ohm + 905.5 nH) || 19.20 pF  RMS residual 16.1 ohm, "
+              "resonance 37.91 MHz\n");
+}
+
+TEST(LoadSweepCommand, JsonHoldsTheModelsOfEachBranchAndTheNet) {
+    const Outcome run = QuilCalc("load-sweep" + kLoadFiles + " --json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["points"].size(), 10u);
+    EXPECT_EQ(json["unsolvedPoints"].get<int>(), 0);
+    const auto& models = json["models"];
+    struct Expected {
+        const char* name;
+        const char* circuit;
+        double r, l, c;  // 0: the circuit has none
+    };
+    const Expected expected[] = {
+        {"zab", "series R-L", 10, 1e-6, 0},
+        {"zbc", "series R-C", 2, 0, 100e-12},
+        {"zac", "parallel R-C", 1e3, 0, 20e-12},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        const auto& m = models[e.name];
+        EXPECT_EQ(m["circuit"], e.circuit);
+        EXPECT_PRED3(RelativelyNear, m["resistanceOhms"].get<double>(), e.r, 1e-9);
+        EXPECT_EQ(m.contains("inductanceHenries"), e.l != 0);
+        EXPECT_EQ(m.contains("capacitanceFarads"), e.c != 0);
+        if (e.l != 0) {
+            EXPECT_PRED3(RelativelyNear, m["inductanceHenries"].get<double>(), e.l, 1e-9);
+        }
+        if (e.c != 0) {
+            EXPECT_PRED3(RelativelyNear, m["capacitanceFarads"].get<double>(), e.c, 1e-9);
+        }
+        EXPECT_LT(m["rmsResidualOhms"].get<double>(), 1e-9);
+        EXPECT_FALSE(m.contains("resonanceHz"));
+        EXPECT_EQ(m["pointsFitted"].get<int>(), 10);
+    }
+    const auto& net = models["net"];
+    EXPECT_EQ(net["circuit"], "R-L parallel C");
+    EXPECT_GT(net["rmsResidualOhms"].get<double>(), 1);
+    EXPECT_NEAR(net["resonanceHz"].get<double>(), 37.91e6, 0.01e6);
+}
+
+// All three impedances zero at 2 MHz: the point is printed as it comes out,
+// counted, left out of the models and flagged with status 1.
+TEST(LoadSweepCommand, FlagsPointsThatCannotBeSolved) {
+    const std::string points = "1 10 5\n2 0 0\n3 12 5\n4 13 5\n";
+    const TempFile z1("z1.s1p", "# MHz Z RI R 1\n" + points);
+    const TempFile z2("z2.s1p", "# MHz Z RI R 1\n" + points);
+    const TempFile z3("z3.s1p", "# MHz Z RI R 1\n" + points);
+    const std::string files =
+        "load-sweep --z1 " + z1.Path() + " --z2 " + z2.Path() + " --z3 " + z3.Path();
+    const std::string message =
+        "The load cannot be solved where the impedances give a zero divisor (1 of 4 points, the "
+        "first at 2 MHz)\n";
+    for (const char* format : {"", " --csv", " --json"}) {
+        SCOPED_TRACE(format);
+        const Outcome run = QuilCalc(files + format);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, message);
+        if (std::string(format) != " --json") {
+            EXPECT_NE(run.out.find("nan"), std::string::npos) << run.out;
+        } else {
+            const auto json = nlohmann::json::parse(run.out);
+            EXPECT_EQ(json["unsolvedPoints"].get<int>(), 1);
+            EXPECT_TRUE(json["points"][1]["zab"]["real"].is_null());
+            EXPECT_EQ(json["models"]["zab"]["pointsFitted"].get<int>(), 3);
+        }
     }
 }
 
