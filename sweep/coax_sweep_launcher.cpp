@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "platform/core/translation.h"
 #include "platform/help/help_engine.h"
 #include "platform/ui/wnd.h"
 
@@ -51,7 +52,9 @@ CoaxSweepLauncher::~CoaxSweepLauncher() = default;
 void CoaxSweepLauncher::Show(unsigned helpContext) {
     if (!m->window) {
         if (!m->Load()) {
-            AfxMessageBox("The Coax Sweep window cannot be opened: " + m->error.toStdString(),
+            AfxMessageBox(AfxFormatText(AfxTranslate("CoaxSweepLauncher",
+                                                     "The Coax Sweep window cannot be opened: %1"),
+                                        {m->error.toStdString()}),
                           MB_OK | MB_ICONWARNING);
             return;
         }

@@ -60,9 +60,7 @@ const QString kLogarithmicKey = QStringLiteral("CoaxSweep/LogarithmicFrequency")
 const QString kFeet = QStringLiteral("feet");
 const QString kMetres = QStringLiteral("metres");
 
-QString Tr(const char* text) { return QCoreApplication::translate("quil::CoaxSweepWindow", text); }
-
-QString Title() { return Tr("Coax Sweep - Quil"); }
+QString Title() { return CoaxSweepWindow::tr("Coax Sweep - Quil"); }
 
 QString Fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
@@ -76,15 +74,17 @@ QString SummaryText(const CoaxSweepResult& r) {
     const CableModel& m = r.model;
     const QString zo =
         m.Fitted()
-            ? Tr("Zo at %1: %2 \u03a9 /_ %3\u00b0, at high frequency %4 \u03a9 /_ %5\u00b0.")
+            ? CoaxSweepWindow::tr(
+                  "Zo at %1: %2 \u03a9 /_ %3\u00b0, at high frequency %4 \u03a9 /_ %5\u00b0.")
                   .arg(Megahertz(m.middleFrequencyHz), Fixed(std::abs(m.zoMiddle), 2),
                        Fixed(AngleDegrees(m.zoMiddle), 2), Fixed(std::abs(m.zoHighFrequency), 2),
                        Fixed(AngleDegrees(m.zoHighFrequency), 2))
             : QString::fromStdString(quil::Sentence(m.note));
     const CoaxSweepPoint& first = r.points.front();
     const CoaxSweepPoint& last = r.points.back();
-    return Tr("%1 points from %2 to %3.   Velocity factor from the slope: %4.   %5   "
-              "Loss: %6 dB at %2, %7 dB at %3.")
+    return CoaxSweepWindow::tr(
+               "%1 points from %2 to %3.   Velocity factor from the slope: %4.   %5   "
+               "Loss: %6 dB at %2, %7 dB at %3.")
         .arg(r.points.size())
         .arg(Megahertz(s.firstFrequencyHz), Megahertz(s.lastFrequencyHz),
              Fixed(s.velocityFactor, 4), zo, Fixed(first.lossDb, 3), Fixed(last.lossDb, 3));
@@ -96,10 +96,12 @@ QString WarningText(const CoaxSweepResult& r) {
     const auto first = std::find_if(r.points.begin(), r.points.end(),
                                     [](const auto& p) { return p.velocityFactorInvalid; });
     const QString text =
-        flagged == 1 ? Tr("%1 of %2 points has a velocity factor above 1, which is impossible "
-                          "(the first at %3): check the length.")
-                     : Tr("%1 of %2 points have a velocity factor above 1, which is impossible "
-                          "(the first at %3): check the length.");
+        flagged == 1 ? CoaxSweepWindow::tr(
+                           "%1 of %2 points has a velocity factor above 1, which is impossible "
+                           "(the first at %3): check the length.")
+                     : CoaxSweepWindow::tr(
+                           "%1 of %2 points have a velocity factor above 1, which is impossible "
+                           "(the first at %3): check the length.");
     return text.arg(flagged).arg(r.points.size()).arg(Megahertz(first->frequencyHz));
 }
 

@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>CoaxSweepLauncher</name>
+    <message>
+        <source>The Coax Sweep window cannot be opened: %1</source>
+        <translation>Das Fenster Koax-Sweep kann nicht geöffnet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Quil Version 2.0</source>
@@ -797,6 +804,461 @@ Statusleiste ein/aus</translation>
     <message>
         <source>Activate Task List</source>
         <translation>Die Taskliste aktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>quil::CoaxSweepTableModel</name>
+    <message>
+        <source>Frequency (MHz)</source>
+        <translation>Frequenz (MHz)</translation>
+    </message>
+    <message>
+        <source>Zo real (Ω)</source>
+        <translation>Zo real (Ω)</translation>
+    </message>
+    <message>
+        <source>Zo imaginary (Ω)</source>
+        <translation>Zo imaginär (Ω)</translation>
+    </message>
+    <message>
+        <source>|Zo| (Ω)</source>
+        <translation>|Zo| (Ω)</translation>
+    </message>
+    <message>
+        <source>Zo angle (°)</source>
+        <translation>Zo Winkel (°)</translation>
+    </message>
+    <message>
+        <source>Velocity factor</source>
+        <translation>Verkürzungsfaktor</translation>
+    </message>
+    <message>
+        <source>Loss (dB)</source>
+        <translation>Dämpfung (dB)</translation>
+    </message>
+    <message>
+        <source>Half turns</source>
+        <translation>Halbwellen</translation>
+    </message>
+    <message>
+        <source>Loss (dB/100 ft)</source>
+        <translation>Dämpfung (dB/100 ft)</translation>
+    </message>
+    <message>
+        <source>Loss (dB/100 m)</source>
+        <translation>Dämpfung (dB/100 m)</translation>
+    </message>
+    <message>
+        <source>Zo uncertainty (Ω)</source>
+        <translation>Zo-Unsicherheit (Ω)</translation>
+    </message>
+    <message>
+        <source>A velocity factor above 1 is impossible: check the length</source>
+        <translation>Ein Verkürzungsfaktor über 1 ist unmöglich: Länge prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>quil::CoaxSweepWindow</name>
+    <message>
+        <source>Coax Sweep - Quil</source>
+        <translation>Koax-Sweep - Quil</translation>
+    </message>
+    <message>
+        <source>Zo at %1: %2 Ω /_ %3°, at high frequency %4 Ω /_ %5°.</source>
+        <translation>Zo bei %1: %2 Ω /_ %3°, bei hoher Frequenz %4 Ω /_ %5°.</translation>
+    </message>
+    <message>
+        <source>%1 points from %2 to %3.   Velocity factor from the slope: %4.   %5   Loss: %6 dB at %2, %7 dB at %3.</source>
+        <translation>%1 Punkte von %2 bis %3.   Verkürzungsfaktor aus der Steigung: %4.   %5   Dämpfung: %6 dB bei %2, %7 dB bei %3.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 points has a velocity factor above 1, which is impossible (the first at %3): check the length.</source>
+        <translation>%1 von %2 Punkten hat einen Verkürzungsfaktor über 1, was unmöglich ist (der erste bei %3): Länge prüfen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 points have a velocity factor above 1, which is impossible (the first at %3): check the length.</source>
+        <translation>%1 von %2 Punkten haben einen Verkürzungsfaktor über 1, was unmöglich ist (der erste bei %3): Länge prüfen.</translation>
+    </message>
+    <message>
+        <source>Short-circuit file</source>
+        <translation>Kurzschluss-Datei</translation>
+    </message>
+    <message>
+        <source>Open-circuit file</source>
+        <translation>Leerlauf-Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Durch&amp;suchen...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Choose the short-circuit file</source>
+        <translation>Die Kurzschluss-Datei wählen</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>D&amp;urchsuchen...</translation>
+    </message>
+    <message>
+        <source>Choose the open-circuit file</source>
+        <translation>Die Leerlauf-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Length unit</source>
+        <translation>Längeneinheit</translation>
+    </message>
+    <message>
+        <source>&amp;Compute</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Short-circuit file:</source>
+        <translation>&amp;Kurzschluss-Datei:</translation>
+    </message>
+    <message>
+        <source>&amp;Open-circuit file:</source>
+        <translation>&amp;Leerlauf-Datei:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>Län&amp;ge:</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Choose the two files, type the length and press Compute.</source>
+        <translation>Die beiden Dateien wählen, die Länge eingeben und Berechnen drücken.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Reference summary</source>
+        <translation>Zusammenfassung der Referenz</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>|Zo| and angle</source>
+        <translation>|Zo| und Winkel</translation>
+    </message>
+    <message>
+        <source>Velocity factor</source>
+        <translation>Verkürzungsfaktor</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Dämpfung</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Markers</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Referenzen</translation>
+    </message>
+    <message>
+        <source>Re&amp;ferences:</source>
+        <translation>Re&amp;ferenzen:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep as reference</source>
+        <translation>Als Referenz &amp;merken</translation>
+    </message>
+    <message>
+        <source>Keep as reference</source>
+        <translation>Als Referenz merken</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Difference from reference</source>
+        <translation>&amp;Differenz zur Referenz</translation>
+    </message>
+    <message>
+        <source>Difference from reference</source>
+        <translation>Differenz zur Referenz</translation>
+    </message>
+    <message>
+        <source>Lo&amp;garithmic frequency</source>
+        <translation>L&amp;ogarithmische Frequenz</translation>
+    </message>
+    <message>
+        <source>Logarithmic frequency</source>
+        <translation>Logarithmische Frequenz</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>Ko&amp;pieren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Plot...</source>
+        <translation>Diagramme spei&amp;chern...</translation>
+    </message>
+    <message>
+        <source>Save Plot...</source>
+        <translation>Diagramme speichern...</translation>
+    </message>
+    <message>
+        <source>Reset &amp;Zoom</source>
+        <translation>&amp;Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Touchstone one-port (*.s1p *.S1P);;All files (*)</source>
+        <translation>Touchstone-Eintor (*.s1p *.S1P);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Enter the path of the short-circuit file, or choose it with Browse...</source>
+        <translation>Den Pfad der Kurzschluss-Datei eingeben oder sie mit Durchsuchen... wählen</translation>
+    </message>
+    <message>
+        <source>Enter the path of the open-circuit file, or choose it with Browse...</source>
+        <translation>Den Pfad der Leerlauf-Datei eingeben oder sie mit Durchsuchen... wählen</translation>
+    </message>
+    <message>
+        <source>The length must be a number, with a point before any decimals: 100 or 30.48, for example.</source>
+        <translation>Die Länge muss eine Zahl sein, mit einem Punkt vor den Nachkommastellen: zum Beispiel 100 oder 30.48.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 and %2, %3 %4</source>
+        <translation>%1 und %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>At the lowest frequencies the short-circuit file looks like an open circuit and the open-circuit file like a short circuit: are the two files swapped?</source>
+        <translation>Bei den niedrigsten Frequenzen sieht die Kurzschluss-Datei wie ein Leerlauf aus und die Leerlauf-Datei wie ein Kurzschluss: Sind die beiden Dateien vertauscht?</translation>
+    </message>
+    <message>
+        <source>Short circuit</source>
+        <translation>Kurzschluss</translation>
+    </message>
+    <message>
+        <source>Open circuit</source>
+        <translation>Leerlauf</translation>
+    </message>
+    <message>
+        <source>Not the results of the inputs shown (press Compute): %1</source>
+        <translation>Nicht die Ergebnisse der angezeigten Eingaben (Berechnen drücken): %1</translation>
+    </message>
+    <message>
+        <source>|Zo|</source>
+        <translation>|Zo|</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>above 1</source>
+        <translation>über 1</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Kept %1 as a reference.</source>
+        <translation>%1 als Referenz gemerkt.</translation>
+    </message>
+    <message>
+        <source>Reference %1:   %2</source>
+        <translation>Referenz %1:   %2</translation>
+    </message>
+    <message>
+        <source>The results shown are those of %1, not of the inputs shown now. Export them anyway?</source>
+        <translation>Die angezeigten Ergebnisse sind die von %1, nicht die der jetzt angezeigten Eingaben. Trotzdem exportieren?</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 points to %2.</source>
+        <translation>%1 Punkte nach %2 exportiert.</translation>
+    </message>
+    <message>
+        <source>Copied %1 row.</source>
+        <translation>%1 Zeile kopiert.</translation>
+    </message>
+    <message>
+        <source>Copied %1 rows.</source>
+        <translation>%1 Zeilen kopiert.</translation>
+    </message>
+    <message>
+        <source>Copied %1 marker.</source>
+        <translation>%1 Marker kopiert.</translation>
+    </message>
+    <message>
+        <source>Copied %1 markers.</source>
+        <translation>%1 Marker kopiert.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Plot</source>
+        <translation>Diagramme speichern</translation>
+    </message>
+    <message>
+        <source>Saved the plots to %1.</source>
+        <translation>Diagramme in %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>quil::SmithChart</name>
+    <message>
+        <source>Smith chart</source>
+        <translation>Smith-Diagramm</translation>
+    </message>
+    <message>
+        <source>Smith chart readout</source>
+        <translation>Anzeige des Smith-Diagramms</translation>
+    </message>
+    <message>
+        <source>%1 at %2 MHz
+Γ = %3   Z = %4 Ω</source>
+        <translation>%1 bei %2 MHz
+Γ = %3   Z = %4 Ω</translation>
+    </message>
+</context>
+<context>
+    <name>quil::SweepExport</name>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>quil::SweepMarkerModel</name>
+    <message>
+        <source>Marker</source>
+        <translation>Marker</translation>
+    </message>
+</context>
+<context>
+    <name>quil::SweepPlot</name>
+    <message>
+        <source>Frequency (MHz)</source>
+        <translation>Frequenz (MHz)</translation>
+    </message>
+    <message>
+        <source>%1 plot</source>
+        <translation>Diagramm %1</translation>
+    </message>
+    <message>
+        <source>Drag to zoom, right-click to zoom out, double-click to see the whole sweep; click or press Enter for a marker</source>
+        <translation>Ziehen zum Zoomen, Rechtsklick zum Verkleinern, Doppelklick für den ganzen Sweep; Klick oder Eingabetaste für einen Marker</translation>
+    </message>
+    <message>
+        <source>%1 readout</source>
+        <translation>Anzeige %1</translation>
+    </message>
+    <message>
+        <source> MHz</source>
+        <translation> MHz</translation>
+    </message>
+</context>
+<context>
+    <name>quil::SweepRunner</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Computing...</source>
+        <translation>Berechnung läuft...</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Abgebrochen.</translation>
     </message>
 </context>
 </TS>

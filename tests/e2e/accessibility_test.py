@@ -27,6 +27,8 @@ import time
 # The README's pair of Touchstone files.
 EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "examples")
 SWEEP_TITLE = "Coax Sweep - Quil"
+# How the summary of that pair, swapped, starts.
+SWAPPED_SOURCE = "coax-100ft-open.s1p and coax-100ft-short.s1p, 100 feet:"
 
 # Each edit's name, its quil-calc option and the text it starts with.
 FORM_EDITS = [
@@ -73,7 +75,7 @@ COAX_TITLE = "Calculate Zo, VF and Loss of a Coax"
 WAIT_SECONDS = 20
 
 # The texts above as the German translation gives them, with the keys of the
-# File menu and of its Exit.
+# File menu and of its Exit, and those of the Coax Sweep window.
 GERMAN = {
     "Z1 resistance": "Z1 Wirkwiderstand", "Z2 resistance": "Z2 Wirkwiderstand",
     "Z3 resistance": "Z3 Wirkwiderstand", "Z1 dial reading": "Z1 Skalenwert",
@@ -94,6 +96,11 @@ GERMAN = {
     "Save changes to Untitled?": "Änderungen an Unbenannt speichern?",
     "No": "Nein", "File": "Datei",
     "alt+f": "alt+d", "x": "b",
+    SWEEP_TITLE: "Koax-Sweep - Quil", "Short-circuit file": "Kurzschluss-Datei",
+    "Open-circuit file": "Leerlauf-Datei", "Length": "Länge", "Summary": "Zusammenfassung",
+    "Notes": "Hinweise", "Markers": "Marker", "|Zo| and angle plot": "Diagramm |Zo| und Winkel",
+    SWAPPED_SOURCE: "coax-100ft-open.s1p und coax-100ft-short.s1p, 100 Fuß:",
+    "points from": "Punkte von", "swapped": "vertauscht", "Frequency (MHz)": "Frequenz (MHz)",
 }
 for _row, _german in [("Zab", "Zab"), ("Zbc", "Zbc"), ("Zac", "Zac"),
                       ("Net impedance", "Gesamtimpedanz")]:
@@ -322,41 +329,42 @@ def inside(quil, quil_calc_path, language):
         press(coax["Done"])
         wait_for(f"\"{COAX_TITLE}\" to close", lambda: window(app, COAX_TITLE) is None)
 
-        # The Coax Sweep window speaks English alone so far.
-        if in_language is str:
-            # File > Coax Sweep..., the second item of the File menu, on the
-            # README's pair swapped: the summary names the files and the length,
-            # the notes say the pair looks swapped, and a marker placed with Enter
-            # on a plot is read from the marker table.
-            focus_window_of(program.pid, MAIN_TITLE)
-            subprocess.run(["xdotool", "key", "alt+f", "w"], check=True)
-            sweep = wait_for(f"window \"{SWEEP_TITLE}\"", lambda: window(app, SWEEP_TITLE))
-            names = {"Short-circuit file", "Open-circuit file", "Length", "Compute", "Summary", "Notes",
-                     "Markers", "|Zo| and angle plot"}
-            found = wait_for("the Coax Sweep window's controls",
-                             lambda: (lambda f: f if len(f) == len(names) else None)(by_name(sweep, names)))
-            type_into(found, "Short-circuit file", os.path.join(EXAMPLES, "coax-100ft-open.s1p"))
-            type_into(found, "Open-circuit file", os.path.join(EXAMPLES, "coax-100ft-short.s1p"))
-            type_into(found, "Length", "100")
-            press(found["Compute"])
-            summary = wait_for("the summary of the swapped pair", lambda: (
-                lambda d: d if d.startswith("coax-100ft-open.s1p and coax-100ft-short.s1p, 100 feet:")
-                else None)(found["Summary"].description))
-            checks.expect("points from" in summary, f"the summary reads {summary!r}")
-            notes = found["Notes"].description
-            checks.expect("swapped" in notes, f"the notes read {notes!r}, not that the pair is swapped")
-            found["|Zo| and angle plot"].queryComponent().grabFocus()
-            focus_window_of(program.pid, SWEEP_TITLE)
-            subprocess.run(["xdotool", "key", "Return"], check=True)
-            markers = found["Markers"].queryTable()
-            wait_for("a row in the marker table", lambda: markers.nRows == 1 or None)
-            number = markers.getAccessibleAt(0, 0).name
-            frequency = markers.getAccessibleAt(0, 1).name
-            checks.expect(number == "1", f"the marker table's first row is marker {number!r}")
-            checks.expect(frequency.replace(".", "", 1).isdigit(),
-                          f"the marker's frequency reads {frequency!r}")
-            header = markers.getColumnHeader(1).name if markers.getColumnHeader(1) else None
-            checks.expect(header == "Frequency (MHz)", f"the marker table's column reads {header!r}")
+        # File > Coax Sweep..., the second item of the File menu, on the
+        # README's pair swapped: the summary names the files and the length,
+        # the notes say the pair looks swapped, and a marker placed with Enter
+        # on a plot is read from the marker table.
+        focus_window_of(program.pid, MAIN_TITLE)
+        subprocess.run(["xdotool", "key", in_language("alt+f"), "w"], check=True)
+        sweep = wait_for(f"window \"{in_language(SWEEP_TITLE)}\"",
+                         lambda: window(app, SWEEP_TITLE))
+        names = {"Short-circuit file", "Open-circuit file", "Length", "Compute", "Summary", "Notes",
+                 "Markers", "|Zo| and angle plot"}
+        found = wait_for("the Coax Sweep window's controls",
+                         lambda: (lambda f: f if len(f) == len(names) else None)(by_name(sweep, names)))
+        type_into(found, "Short-circuit file", os.path.join(EXAMPLES, "coax-100ft-open.s1p"))
+        type_into(found, "Open-circuit file", os.path.join(EXAMPLES, "coax-100ft-short.s1p"))
+        type_into(found, "Length", "100")
+        press(found["Compute"])
+        summary = wait_for("the summary of the swapped pair", lambda: (
+            lambda d: d if d.startswith(in_language(SWAPPED_SOURCE)) else None)(
+                found["Summary"].description))
+        checks.expect(in_language("points from") in summary, f"the summary reads {summary!r}")
+        notes = found["Notes"].description
+        checks.expect(in_language("swapped") in notes,
+                      f"the notes read {notes!r}, not that the pair is swapped")
+        found["|Zo| and angle plot"].queryComponent().grabFocus()
+        focus_window_of(program.pid, SWEEP_TITLE)
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        markers = found["Markers"].queryTable()
+        wait_for("a row in the marker table", lambda: markers.nRows == 1 or None)
+        number = markers.getAccessibleAt(0, 0).name
+        frequency = markers.getAccessibleAt(0, 1).name
+        checks.expect(number == "1", f"the marker table's first row is marker {number!r}")
+        checks.expect(frequency.replace(".", "", 1).isdigit(),
+                      f"the marker's frequency reads {frequency!r}")
+        header = markers.getColumnHeader(1).name if markers.getColumnHeader(1) else None
+        checks.expect(header == in_language("Frequency (MHz)"),
+                      f"the marker table's column reads {header!r}")
 
         # File > Exit asks about the edited readings, as a screen reader hears
         # it; No leaves them unsaved.

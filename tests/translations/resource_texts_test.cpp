@@ -6,12 +6,15 @@
 // item's shortcut names the same keys as in English; a string keeps the
 // parts its newlines separate (status text and tool tip, the fields of the
 // document string); the windows' own texts come translated, with their parts
-// put in, the readings file's faults among them.
+// put in, the readings file's faults among them; the Coax Sweep window
+// speaks German with a mnemonic of its own for each control.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QString>
 #include <QTranslator>
 #include <algorithm>
@@ -24,6 +27,7 @@
 #include "platform/core/qt_text.h"
 #include "platform/core/translation.h"
 #include "res/resource_table.h"
+#include "sweep/coax_sweep_window.h"
 
 namespace {
 
@@ -195,6 +199,35 @@ TEST_F(GermanTexts, ARefusedReadingsFileIsToldInTheUsersLanguage) {
     for (const Case& c : cases) EXPECT_EQ(refusal(c.text), c.english);
     ASSERT_TRUE(QCoreApplication::installTranslator(&translator()));
     for (const Case& c : cases) EXPECT_EQ(refusal(c.text), c.german);
+    QCoreApplication::removeTranslator(&translator());
+}
+
+// The Coax Sweep window in German: its title, and every control's text with
+// a mnemonic letter of its own within the window, as in English.
+TEST_F(GermanTexts, TheCoaxSweepWindowsMnemonicsAreTheirControlsOwn) {
+    const auto mnemonicTexts = [](const QWidget& window) {
+        std::vector<QString> texts;
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            texts.push_back(button->text());
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->buddy() != nullptr) texts.push_back(label->text());
+        }
+        return texts;
+    };
+    {
+        const quil::CoaxSweepWindow window;
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Coax Sweep - Quil"));
+        EXPECT_EQ(Clashes(mnemonicTexts(window)), std::vector<std::string>{});
+    }
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator()));
+    {
+        const quil::CoaxSweepWindow window;
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Koax-Sweep - Quil"));
+        const std::vector<QString> texts = mnemonicTexts(window);
+        EXPECT_TRUE(std::find(texts.begin(), texts.end(), QStringLiteral("&Kurzschluss-Datei:")) !=
+                    texts.end());
+        EXPECT_EQ(Clashes(texts), std::vector<std::string>{});
+    }
     QCoreApplication::removeTranslator(&translator());
 }
 
