@@ -1140,10 +1140,6 @@ Statusleiste ein/aus</translation>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>Exported %1 points to %2.</source>
         <translation>%1 Punkte nach %2 exportiert.</translation>
     </message>
@@ -1179,6 +1175,10 @@ Statusleiste ein/aus</translation>
         <source>Saved the plots to %1.</source>
         <translation>Diagramme in %1 gespeichert.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>quil::SmithChart</name>
@@ -1202,6 +1202,10 @@ Statusleiste ein/aus</translation>
     <message>
         <source>the file could not be written</source>
         <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>das Bild konnte nicht gezeichnet werden</translation>
     </message>
 </context>
 <context>
