@@ -145,7 +145,8 @@ void WriteTable(const TimeDomainResult& r, TextOutput& out) {
 bool ReadMeasured(const TdrOptions& options, OnePortSweep& sweep, std::string& error) {
     const std::string paths[] = {options.path};
     std::vector<OnePortSweep> sweeps;
-    if (!ReadSweeps(paths, sweeps, error)) {
+    std::vector<FileNote> notes;
+    if (!ReadSweeps(paths, kNoPort, sweeps, notes, error)) {
         return false;
     }
     sweep = std::move(sweeps[0]);
@@ -162,7 +163,8 @@ bool VelocityFactor(const TdrOptions& options, double& factor, double& lengthMet
     }
     const std::string paths[] = {options.shortPath, options.openPath};
     std::vector<OnePortSweep> sweeps;
-    if (!ReadSweeps(paths, sweeps, error)) {
+    std::vector<FileNote> notes;
+    if (!ReadSweeps(paths, kNoPort, sweeps, notes, error)) {
         return false;
     }
     lengthMetres = std::isnan(options.lengthFeet) ? options.lengthMetres
