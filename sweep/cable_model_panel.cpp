@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,11 +29,8 @@ QString Tr(const char* text) { return QCoreApplication::translate("quil::CableMo
 }  // namespace
 
 CableModelPanel::CableModelPanel(QWidget* parent) : QWidget(parent) {
+    // Its place (the window's page "Cable model") gives its title.
     setAccessibleName(tr("Cable model"));
-    auto* title = new QLabel(tr("Cable model"), this);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
     m_text = new QPlainTextEdit(this);
     m_text->setReadOnly(true);
     m_text->setAccessibleName(tr("Cable model text"));
@@ -47,7 +43,6 @@ CableModelPanel::CableModelPanel(QWidget* parent) : QWidget(parent) {
     m_copy->setEnabled(false);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(title);
     column->addWidget(m_text, 1);
     column->addWidget(m_copy, 0, Qt::AlignLeft);
     // Wide enough for the table's lines, no wider.
