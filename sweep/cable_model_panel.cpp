@@ -20,7 +20,8 @@ QString Fixed(double value, int decimals) { return QString::number(value, 'f', d
 
 // "50.000 + j0.123" or "50.000 - j0.123".
 QString Rectangular(const Impedance& z) {
-    return Fixed(z.real(), 3) + (std::signbit(z.imag()) ? QStringLiteral(" - j") : QStringLiteral(" + j")) +
+    return Fixed(z.real(), 3) +
+           (std::signbit(z.imag()) ? QStringLiteral(" - j") : QStringLiteral(" + j")) +
            Fixed(std::abs(z.imag()), 3);
 }
 
@@ -92,7 +93,7 @@ QString CableModelPanel::modelText(const CableModel& m) {
         widths[c] = titles[c].size();
         for (const QString& cell : cells[c]) widths[c] = std::max(widths[c], cell.size());
     }
-    const auto row = [&](const QString (&values)[3]) {
+    const auto row = [&](const QString(&values)[3]) {
         for (int c = 0; c < 3; ++c) {
             if (c > 0) text += QStringLiteral("  ");
             text += values[c].rightJustified(widths[c]);

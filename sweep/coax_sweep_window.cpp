@@ -784,22 +784,21 @@ void CoaxSweepWindow::drawCurves() {
         }
         return traces;
     };
-    m_plots[0]->setCurves(
-        data, d.frequencyMhz,
-        {{.name = prefix + tr("|Zo|"),
-          .unit = ohms,
-          .decimals = 2,
-          .values = d.zoMagnitude,
-          .model = d.modelZoMagnitude,
-          .modelName = tr("Model's |Zo|"),
-          .bandLow = d.zoBandLow,
-          .bandHigh = d.zoBandHigh,
-          .bandName = tr("|Zo| \u00b1 its uncertainty")},
-         {.name = prefix + tr("Angle"),
-          .unit = degrees,
-          .decimals = 2,
-          .values = d.zoAngleDegrees}},
-        references(0));
+    m_plots[0]->setCurves(data, d.frequencyMhz,
+                          {{.name = prefix + tr("|Zo|"),
+                            .unit = ohms,
+                            .decimals = 2,
+                            .values = d.zoMagnitude,
+                            .model = d.modelZoMagnitude,
+                            .modelName = tr("Model's |Zo|"),
+                            .bandLow = d.zoBandLow,
+                            .bandHigh = d.zoBandHigh,
+                            .bandName = tr("|Zo| \u00b1 its uncertainty")},
+                           {.name = prefix + tr("Angle"),
+                            .unit = degrees,
+                            .decimals = 2,
+                            .values = d.zoAngleDegrees}},
+                          references(0));
     m_plots[1]->setCurves(data, d.frequencyMhz,
                           {{.name = prefix + tr("Velocity factor"),
                             .decimals = 4,
@@ -809,15 +808,14 @@ void CoaxSweepWindow::drawCurves() {
                             // A drift of a tenth of a percent is not drawn as a trend.
                             .leastSpan = difference ? 0.0 : kLeastFactorSpan}},
                           references(1));
-    m_plots[2]->setCurves(
-        data, d.frequencyMhz,
-        {{.name = prefix + tr("Loss"),
-          .unit = lossUnit,
-          .decimals = 3,
-          .values = lossValues,
-          .model = modelLoss(d),
-          .modelName = tr("Fitted law")}},
-        references(2));
+    m_plots[2]->setCurves(data, d.frequencyMhz,
+                          {{.name = prefix + tr("Loss"),
+                            .unit = lossUnit,
+                            .decimals = 3,
+                            .values = lossValues,
+                            .model = modelLoss(d),
+                            .modelName = tr("Fitted law")}},
+                          references(2));
 }
 
 void CoaxSweepWindow::keepReference() {

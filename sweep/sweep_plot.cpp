@@ -124,8 +124,8 @@ double Quantile(std::span<const double> values, double share) {
     std::copy_if(values.begin(), values.end(), std::back_inserter(finite),
                  [](double v) { return std::isfinite(v); });
     if (finite.empty()) return std::numeric_limits<double>::quiet_NaN();
-    const auto at = finite.begin() + static_cast<std::ptrdiff_t>(
-                                         share * static_cast<double>(finite.size() - 1));
+    const auto at = finite.begin() +
+                    static_cast<std::ptrdiff_t>(share * static_cast<double>(finite.size() - 1));
     std::nth_element(finite.begin(), at, finite.end());
     return *at;
 }
@@ -445,8 +445,8 @@ struct SweepPlot::Impl {
         // them alone.
         chart->legend()->setVisible(anyMarks);
         for (const Drawn& d : curves) {
-            for (QAbstractSeries* hidden : {static_cast<QAbstractSeries*>(d.line),
-                                            static_cast<QAbstractSeries*>(d.cursor)}) {
+            for (QAbstractSeries* hidden :
+                 {static_cast<QAbstractSeries*>(d.line), static_cast<QAbstractSeries*>(d.cursor)}) {
                 for (QLegendMarker* marker : chart->legend()->markers(hidden)) {
                     marker->setVisible(false);
                 }

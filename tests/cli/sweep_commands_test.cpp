@@ -402,10 +402,9 @@ TEST(CoaxSweepCommand, PrintsButFailsWhenAVelocityFactorIsNotAboveZero) {
     const Outcome run = QuilCalc("coax-sweep --short " + shorted.Path() + " --open " + open.Path() +
                                  " --lengthMetres 30.48");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(
-        run.err,
-        "Error -  A velocity factor of 0 or below is impossible! (20 of 20 points, the first "
-        "at 1 MHz)\n");
+    EXPECT_EQ(run.err,
+              "Error -  A velocity factor of 0 or below is impossible! (20 of 20 points, the first "
+              "at 1 MHz)\n");
     EXPECT_NE(run.out.find("Invalid"), std::string::npos) << run.out;
 }
 

@@ -1090,10 +1090,10 @@ TEST_F(CoaxSweepWindowTest, TheCableModelIsShownCopiedAndDrawnOverThePoints) {
     EXPECT_TRUE(shown.contains(Fixed(model.zoRmsResidualOhms, 3) + " \u03a9"));
     ASSERT_EQ(model.lossPer100Feet.size(), 2u);  // 144 MHz, the first, and 148 MHz, the last
     for (std::size_t i = 0; i < model.lossPer100Feet.size(); ++i) {
-        const QString row = QString::fromStdString(
-                                quil::MegahertzText(model.lossPer100Feet[i].frequencyHz)) +
-                            "  " + Fixed(model.lossPer100Feet[i].lossDb, 3).rightJustified(9) +
-                            "  " + Fixed(model.lossPer100Metres[i].lossDb, 3).rightJustified(8);
+        const QString row =
+            QString::fromStdString(quil::MegahertzText(model.lossPer100Feet[i].frequencyHz)) +
+            "  " + Fixed(model.lossPer100Feet[i].lossDb, 3).rightJustified(9) + "  " +
+            Fixed(model.lossPer100Metres[i].lossDb, 3).rightJustified(8);
         EXPECT_TRUE(shown.contains(row)) << row.toStdString() << '\n' << shown.toStdString();
     }
 
@@ -1168,8 +1168,7 @@ TEST_F(CoaxSweepWindowTest, WithoutAModelThePageSaysWhyAndNoLawIsDrawn) {
     Compute(pair, "100");
     const quil::CableModel& model = m_window->results()->result.model;
     ASSERT_FALSE(model.Fitted());
-    const QString shown =
-        Named<QPlainTextEdit>(m_window.get(), "Cable model text")->toPlainText();
+    const QString shown = Named<QPlainTextEdit>(m_window.get(), "Cable model text")->toPlainText();
     EXPECT_TRUE(shown.startsWith("No cable model: ")) << shown.toStdString();
     EXPECT_GT(shown.size(), QString("No cable model: ").size() + 10);
     for (const quil::SweepPlot* plot : Plots()) EXPECT_TRUE(plot->drawnModelPoints(0).empty());
@@ -1207,6 +1206,7 @@ TEST_F(CoaxSweepWindowTest, VelocityFactorsNotAboveZeroAreMarkedAsSuch) {
     }
     EXPECT_FALSE(Plots()[1]->markedPoints(0).empty());
     const QString warning = Label("Warning")->text();
-    EXPECT_EQ(warning, "20 of 20 points have a velocity factor of 0 or below, which is impossible "
-                       "(the first at 1 MHz): check the files and the length.");
+    EXPECT_EQ(warning,
+              "20 of 20 points have a velocity factor of 0 or below, which is impossible "
+              "(the first at 1 MHz): check the files and the length.");
 }
