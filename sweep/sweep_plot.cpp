@@ -20,7 +20,6 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 #include "sweep/decimation.h"
@@ -116,13 +115,17 @@ std::pair<double, double> ValueRange(std::span<const double> values, int decimal
     return {low - margin - widen, high + margin + widen};
 }
 
-// The value below which share of the finite values lie; not a number when
-// none is finite.
+// The value below which share of the finite values lie, taken on at most
+// some thousands of them evenly spread, which is as good for an axis and
+// keeps a long sweep's drawing quick; not a number when none is finite.
 double Quantile(std::span<const double> values, double share) {
+    constexpr std::size_t kMostSampled = 4096;
+    const std::size_t stride = std::max<std::size_t>(1, values.size() / kMostSampled);
     std::vector<double> finite;
-    finite.reserve(values.size());
-    std::copy_if(values.begin(), values.end(), std::back_inserter(finite),
-                 [](double v) { return std::isfinite(v); });
+    finite.reserve(values.size() / stride + 1);
+    for (std::size_t i = 0; i < values.size(); i += stride) {
+        if (std::isfinite(values[i])) finite.push_back(values[i]);
+    }
     if (finite.empty()) return std::numeric_limits<double>::quiet_NaN();
     const auto at = finite.begin() +
                     static_cast<std::ptrdiff_t>(share * static_cast<double>(finite.size() - 1));
