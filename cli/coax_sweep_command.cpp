@@ -292,17 +292,32 @@ int RunCoaxSweep(const CoaxSweepOptions& options, std::FILE* out, std::FILE* err
     if (options.csv && !r.model.Fitted()) {
         std::fprintf(err, "%s\n", r.model.note.c_str());
     }
-    if (r.summary.invalidPoints > 0) {
-        std::size_t first = 0;
-        while (!r.points[first].velocityFactorInvalid) {
-            ++first;
+    // The points above 1 and those at 0 or below are told apart: each is
+    // wrong in its own way.
+    const struct {
+        const char* message;
+        bool (*holds)(const CoaxSweepPoint&);
+    } kinds[] = {
+        {kInvalidVelocityFactorMessage,
+         [](const CoaxSweepPoint& p) { return p.velocityFactorInvalid && p.velocityFactor > 1.0; }},
+        {"Error -  A velocity factor of 0 or below is impossible!",
+         [](const CoaxSweepPoint& p) {
+             return p.velocityFactorInvalid && !(p.velocityFactor > 1.0);
+         }},
+    };
+    for (const auto& kind : kinds) {
+        std::size_t count = 0;
+        const CoaxSweepPoint* first = nullptr;
+        for (const CoaxSweepPoint& p : r.points) {
+            if (!kind.holds(p)) continue;
+            if (count++ == 0) first = &p;
         }
-        std::fprintf(err, "%s (%zu of %zu points, the first at %s)\n",
-                     kInvalidVelocityFactorMessage, r.summary.invalidPoints, r.points.size(),
-                     MegahertzText(r.points[first].frequencyHz).c_str());
-        return kImpossibleResult;
+        if (first) {
+            std::fprintf(err, "%s (%zu of %zu points, the first at %s)\n", kind.message, count,
+                         r.points.size(), MegahertzText(first->frequencyHz).c_str());
+        }
     }
-    return kPrinted;
+    return r.summary.invalidPoints > 0 ? kImpossibleResult : kPrinted;
 }
 
 }  // namespace quil::cli

@@ -26,7 +26,7 @@ std::vector<std::complex<double>> Reflections(const OnePortSweep& sweep) {
 }
 
 std::shared_ptr<const CoaxSweepData> MakeData(CoaxSweepResult result, const OnePortSweep& shorted,
-                                              const OnePortSweep& open) {
+                                              const OnePortSweep& open, double lengthMetres) {
     auto data = std::make_shared<CoaxSweepData>();
     const std::size_t count = result.points.size();
     data->frequencyMhz.reserve(count);
@@ -35,13 +35,37 @@ std::shared_ptr<const CoaxSweepData> MakeData(CoaxSweepResult result, const OneP
     data->velocityFactor.reserve(count);
     data->lossDb.reserve(count);
     data->flagged.reserve(count);
+    for (auto* curve : {&data->lossDbPer100Feet, &data->lossDbPer100Metres, &data->zoBandLow,
+                        &data->zoBandHigh}) {
+        curve->reserve(count);
+    }
     for (const CoaxSweepPoint& p : result.points) {
         data->frequencyMhz.push_back(p.frequencyHz / 1e6);
         data->zoMagnitude.push_back(std::abs(p.zo));
         data->zoAngleDegrees.push_back(AngleDegrees(p.zo));
         data->velocityFactor.push_back(p.velocityFactor);
         data->lossDb.push_back(p.lossDb);
+        data->lossDbPer100Feet.push_back(p.lossDbPer100Feet);
+        data->lossDbPer100Metres.push_back(p.lossDbPer100Metres);
         data->flagged.push_back(p.velocityFactorInvalid ? 1 : 0);
+        data->zoBandLow.push_back(std::abs(p.zo) - p.zoUncertaintyOhms);
+        data->zoBandHigh.push_back(std::abs(p.zo) + p.zoUncertaintyOhms);
+    }
+    const CableModel& model = result.model;
+    if (model.Fitted()) {
+        const double perHundredFeet = kMetresPerHundredFeet / lengthMetres;
+        const double perHundredMetres = 100.0 / lengthMetres;
+        for (auto* curve : {&data->modelZoMagnitude, &data->modelLossDb,
+                            &data->modelLossDbPer100Feet, &data->modelLossDbPer100Metres}) {
+            curve->reserve(count);
+        }
+        for (const CoaxSweepPoint& p : result.points) {
+            const double loss = model.LossDb(p.frequencyHz);
+            data->modelZoMagnitude.push_back(std::abs(model.Zo(p.frequencyHz)));
+            data->modelLossDb.push_back(loss);
+            data->modelLossDbPer100Feet.push_back(loss * perHundredFeet);
+            data->modelLossDbPer100Metres.push_back(loss * perHundredMetres);
+        }
     }
     data->shortReflection = Reflections(shorted);
     data->openReflection = Reflections(open);
@@ -78,7 +102,7 @@ CoaxSweepOutcome Run(const CoaxSweepRequest& request, const TouchstoneProgress& 
         outcome.error = Sentence(result.error, FullStop::Keep);
         return outcome;
     }
-    outcome.data = MakeData(std::move(result), shorted.sweep, open.sweep);
+    outcome.data = MakeData(std::move(result), shorted.sweep, open.sweep, request.lengthMetres);
     if (progress && !progress(1)) {
         return CoaxSweepOutcome{{}, {}, true};
     }

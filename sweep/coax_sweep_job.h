@@ -31,7 +31,17 @@ struct CoaxSweepData {
     std::vector<double> zoAngleDegrees;  // by kDegreesPerRadian
     std::vector<double> velocityFactor;
     std::vector<double> lossDb;
-    std::vector<std::uint8_t> flagged;  // 1 where the velocity factor is above 1
+    std::vector<double> lossDbPer100Feet;
+    std::vector<double> lossDbPer100Metres;
+    std::vector<std::uint8_t> flagged;  // 1 where the velocity factor is above 1, or 0 or below
+    // |Zo| less and plus its uncertainty.
+    std::vector<double> zoBandLow;
+    std::vector<double> zoBandHigh;
+    // The cable model's laws at each frequency; empty without a model.
+    std::vector<double> modelZoMagnitude;
+    std::vector<double> modelLossDb;
+    std::vector<double> modelLossDbPer100Feet;
+    std::vector<double> modelLossDbPer100Metres;
     // The two measurements as read, each against its file's resistance.
     std::vector<std::complex<double>> shortReflection;
     std::vector<std::complex<double>> openReflection;

@@ -86,7 +86,9 @@ int CoaxSweepTableModel::columnCount(const QModelIndex& parent) const {
 QString CoaxSweepTableModel::cellText(const CoaxSweepPoint& point, int column) const {
     if (column == kHalfTurns) return QString::number(point.halfTurns);
     QString text = Fixed(Value(point, column), kColumnInfo[column].decimals);
-    if (column == kVelocityFactor && point.velocityFactorInvalid) text += kAboveOneMark;
+    if (column == kVelocityFactor && point.velocityFactorInvalid) {
+        text += point.velocityFactor > 1 ? kAboveOneMark : kNotAboveZeroMark;
+    }
     return text;
 }
 
@@ -108,9 +110,11 @@ QVariant CoaxSweepTableModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
             return flagged ? QVariant(QBrush(QColor(150, 0, 0))) : QVariant();
         case Qt::ToolTipRole:
-            return flagged
-                       ? QVariant(tr("A velocity factor above 1 is impossible: check the length"))
-                       : QVariant();
+            if (!flagged) return {};
+            return point.velocityFactor > 1
+                       ? tr("A velocity factor above 1 is impossible: check the length")
+                       : tr("A velocity factor of 0 or below is impossible: check the files and "
+                            "the length");
         default:
             return {};
     }

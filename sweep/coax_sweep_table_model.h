@@ -3,8 +3,8 @@
 // The Coax Sweep window's table: one row per point of a characterised sweep,
 // in the columns of quil-calc coax-sweep --csv, each number with the
 // decimals the command line's table gives it (C locale, as every number Quil
-// shows). A velocity factor above 1 is shown with a mark and coloured, not
-// hidden. The rows can be copied as tab-separated text.
+// shows). A velocity factor above 1, or of 0 or below, is shown with a mark
+// saying which and coloured, not hidden. The rows can be copied as tab-separated text.
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -53,6 +53,7 @@ public:
 
     // The text of a flagged velocity factor after its number.
     static constexpr const char* kAboveOneMark = " > 1";
+    static constexpr const char* kNotAboveZeroMark = " \u2264 0";
 
 private:
     QString cellText(const CoaxSweepPoint& point, int column) const;

@@ -27,6 +27,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cerrno>
@@ -41,6 +42,7 @@
 #include "calc/coax_sweep_rows.h"
 #include "calc/impedance_sweep.h"
 #include "calc/number_text.h"
+#include "sweep/cable_model_panel.h"
 #include "sweep/coax_sweep_table_model.h"
 #include "sweep/path_edit.h"
 #include "sweep/smith_chart.h"
@@ -56,6 +58,11 @@ const QString kFolderKey = QStringLiteral("CoaxSweep/Folder");
 // The least span of the velocity factor's axis.
 constexpr double kLeastFactorSpan = 0.02;
 const QString kLogarithmicKey = QStringLiteral("CoaxSweep/LogarithmicFrequency");
+const QString kLossShownKey = QStringLiteral("CoaxSweep/LossShown");
+// What the loss plot shows, as kept in the settings.
+const QString kLossTotal = QStringLiteral("total");
+const QString kLossPer100Feet = QStringLiteral("per100ft");
+const QString kLossPer100Metres = QStringLiteral("per100m");
 // The units as kept in the settings; the box shows them translated.
 const QString kFeet = QStringLiteral("feet");
 const QString kMetres = QStringLiteral("metres");
@@ -90,19 +97,44 @@ QString SummaryText(const CoaxSweepResult& r) {
              Fixed(s.velocityFactor, 4), zo, Fixed(first.lossDb, 3), Fixed(last.lossDb, 3));
 }
 
+bool AboveOne(const CoaxSweepPoint& p) { return p.velocityFactorInvalid && p.velocityFactor > 1; }
+bool NotAboveZero(const CoaxSweepPoint& p) { return p.velocityFactorInvalid && !AboveOne(p); }
+
+// A line for the points above 1 and one for those at 0 or below, each wrong
+// in its own way.
 QString WarningText(const CoaxSweepResult& r) {
-    const std::size_t flagged = r.summary.invalidPoints;
-    if (flagged == 0) return {};
-    const auto first = std::find_if(r.points.begin(), r.points.end(),
-                                    [](const auto& p) { return p.velocityFactorInvalid; });
-    const QString text =
-        flagged == 1 ? CoaxSweepWindow::tr(
+    const struct {
+        bool (*holds)(const CoaxSweepPoint&);
+        const char* one;
+        const char* many;
+    } kinds[] = {
+        {AboveOne,
+         QT_TRANSLATE_NOOP("quil::CoaxSweepWindow",
                            "%1 of %2 points has a velocity factor above 1, which is impossible "
-                           "(the first at %3): check the length.")
-                     : CoaxSweepWindow::tr(
+                           "(the first at %3): check the length."),
+         QT_TRANSLATE_NOOP("quil::CoaxSweepWindow",
                            "%1 of %2 points have a velocity factor above 1, which is impossible "
-                           "(the first at %3): check the length.");
-    return text.arg(flagged).arg(r.points.size()).arg(Megahertz(first->frequencyHz));
+                           "(the first at %3): check the length.")},
+        {NotAboveZero,
+         QT_TRANSLATE_NOOP("quil::CoaxSweepWindow",
+                           "%1 of %2 points has a velocity factor of 0 or below, which is "
+                           "impossible (the first at %3): check the files and the length."),
+         QT_TRANSLATE_NOOP("quil::CoaxSweepWindow",
+                           "%1 of %2 points have a velocity factor of 0 or below, which is "
+                           "impossible (the first at %3): check the files and the length.")},
+    };
+    QStringList lines;
+    for (const auto& kind : kinds) {
+        const auto count = std::count_if(r.points.begin(), r.points.end(), kind.holds);
+        if (count == 0) continue;
+        const auto first = std::find_if(r.points.begin(), r.points.end(), kind.holds);
+        lines << QCoreApplication::translate("quil::CoaxSweepWindow",
+                                             count == 1 ? kind.one : kind.many)
+                     .arg(count)
+                     .arg(r.points.size())
+                     .arg(Megahertz(first->frequencyHz));
+    }
+    return lines.join('\n');
 }
 
 // The phase of a measurement's reflection at zero frequency, in degrees
@@ -200,6 +232,7 @@ CoaxSweepWindow::CoaxSweepWindow(QWidget* parent, QThreadPool* pool)
         m_referenceList, m_keep,        m_removeReference, m_difference, m_logarithmic, m_export,
         m_copy,          m_savePlot,    m_resetZoom,       m_close};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabOrder(m_plots[1], m_lossShown);
     placeOnScreen();
 }
 
@@ -286,13 +319,16 @@ QWidget* CoaxSweepWindow::buildResults() {
     m_plots[0] = new SweepPlot(tr("|Zo| and angle"), this);
     m_plots[1] = new SweepPlot(tr("Velocity factor"), this);
     m_plots[2] = new SweepPlot(tr("Loss"), this);
+    m_cableModel = new CableModelPanel(this);
+    connect(m_cableModel, &CableModelPanel::copied, this,
+            [this] { m_runner->setStatus(tr("Copied the cable model.")); });
     auto* plots = new QWidget(this);
     auto* plotRow = new QHBoxLayout(plots);
     plotRow->setContentsMargins(0, 0, 0, 0);
     // The plot of two curves and two axes is given the most room.
     plotRow->addWidget(m_plots[0], 4);
     plotRow->addWidget(m_plots[1], 3);
-    plotRow->addWidget(m_plots[2], 3);
+    plotRow->addWidget(buildLossPlot(), 3);
 
     m_model = new CoaxSweepTableModel(this);
     m_table = new SweepTableView(this);
@@ -328,9 +364,14 @@ QWidget* CoaxSweepWindow::buildResults() {
     column->addWidget(m_warning);
     column->addWidget(m_notes);
     // The marker table over the table of points, below the plots.
+    // The table of points shares its place with the cable model.
+    auto* pages = new QTabWidget(this);
+    pages->setDocumentMode(true);
+    pages->addTab(m_table, tr("Poin&ts"));
+    pages->addTab(m_cableModel, tr("Cable &model"));
     auto* tables = new QSplitter(Qt::Vertical, this);
     tables->addWidget(m_markerTable);
-    tables->addWidget(m_table);
+    tables->addWidget(pages);
     tables->setChildrenCollapsible(false);
     const int row = m_table->verticalHeader()->defaultSectionSize();
     tables->setSizes({row * 4, row * 10});
@@ -390,6 +431,33 @@ QWidget* CoaxSweepWindow::buildReferences() {
     connect(m_referenceList, &QListWidget::currentRowChanged, this, [this] {
         showReferenceSummary();
         if (m_difference->isChecked()) drawCurves();
+    });
+    return panel;
+}
+
+// The loss plot under the choice of what it shows: the loss of the measured
+// length, or the loss per 100 ft or per 100 m (kept in the settings).
+QWidget* CoaxSweepWindow::buildLossPlot() {
+    auto* panel = new QWidget(this);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_lossShown = new QComboBox(panel);
+    m_lossShown->addItem(tr("Loss of the length"), kLossTotal);
+    m_lossShown->addItem(tr("Loss per 100 ft"), kLossPer100Feet);
+    m_lossShown->addItem(tr("Loss per 100 m"), kLossPer100Metres);
+    m_lossShown->setAccessibleName(tr("Loss shown"));
+    m_lossShown->setCurrentIndex(
+        std::max(0, m_lossShown->findData(QSettings().value(kLossShownKey, kLossTotal))));
+    auto* label = new QLabel(tr("S&how:"), panel);
+    label->setBuddy(m_lossShown);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(m_lossShown, 1);
+    column->addLayout(row);
+    column->addWidget(m_plots[2], 1);
+    connect(m_lossShown, &QComboBox::currentIndexChanged, this, [this] {
+        QSettings().setValue(kLossShownKey, m_lossShown->currentData());
+        drawCurves();
     });
     return panel;
 }
@@ -585,6 +653,7 @@ void CoaxSweepWindow::showResults(std::shared_ptr<const CoaxSweepData> data) {
             points.push_back(static_cast<std::size_t>(i));
         }
     }
+    m_cableModel->setModel(d.result.model);
     const std::size_t count = d.result.points.size();
     m_model->setSweep(std::move(data));
     m_markers->reset(count, points);
@@ -661,6 +730,28 @@ void CoaxSweepWindow::drawCurves() {
     const int chosen = m_referenceList->currentRow();
     const bool difference =
         m_difference->isChecked() && chosen >= 0 && chosen < static_cast<int>(m_references.size());
+    const QString shown = m_lossShown->currentData().toString();
+    const auto loss = [&shown](const CoaxSweepData& x) -> const std::vector<double>& {
+        return shown == kLossPer100Feet     ? x.lossDbPer100Feet
+               : shown == kLossPer100Metres ? x.lossDbPer100Metres
+                                            : x.lossDb;
+    };
+    const auto modelLoss = [&shown](const CoaxSweepData& x) -> const std::vector<double>& {
+        return shown == kLossPer100Feet     ? x.modelLossDbPer100Feet
+               : shown == kLossPer100Metres ? x.modelLossDbPer100Metres
+                                            : x.modelLossDb;
+    };
+    const QString lossUnit = shown == kLossPer100Feet     ? tr("dB/100 ft")
+                             : shown == kLossPer100Metres ? tr("dB/100 m")
+                                                          : tr("dB");
+    // What the velocity factor's marks are: above 1, 0 or below, or both.
+    const auto& points = data->result.points;
+    const bool above = std::any_of(points.begin(), points.end(), AboveOne);
+    const bool below = std::any_of(points.begin(), points.end(), NotAboveZero);
+    const QString marked = above && below ? tr("impossible")
+                           : below        ? tr("0 or below")
+                                          : tr("above 1");
+    std::span<const double> lossValues = loss(*data);
     QString prefix;
     if (difference) {
         const CoaxSweepData& r = *m_references[static_cast<std::size_t>(chosen)].data;
@@ -673,7 +764,8 @@ void CoaxSweepWindow::drawCurves() {
             Difference(d.frequencyMhz, d.zoAngleDegrees, r.frequencyMhz, r.zoAngleDegrees);
         less->velocityFactor =
             Difference(d.frequencyMhz, d.velocityFactor, r.frequencyMhz, r.velocityFactor);
-        less->lossDb = Difference(d.frequencyMhz, d.lossDb, r.frequencyMhz, r.lossDb);
+        less->lossDb = Difference(d.frequencyMhz, loss(d), r.frequencyMhz, loss(r));
+        lossValues = less->lossDb;
         data = std::move(less);
         prefix = QStringLiteral("\u0394");
     }
@@ -688,33 +780,44 @@ void CoaxSweepWindow::drawCurves() {
             std::vector<std::span<const double>> values;
             if (plot == 0) values = {r.zoMagnitude, r.zoAngleDegrees};
             if (plot == 1) values = {r.velocityFactor};
-            if (plot == 2) values = {r.lossDb};
+            if (plot == 2) values = {loss(r)};
             traces.push_back({kept.name, SweepPlot::traceColour(2 + kept.slot, palette()),
                               kept.data, r.frequencyMhz, std::move(values)});
         }
         return traces;
     };
-    m_plots[0]->setCurves(
-        data, d.frequencyMhz,
-        {{.name = prefix + tr("|Zo|"), .unit = ohms, .decimals = 2, .values = d.zoMagnitude},
-         {.name = prefix + tr("Angle"),
-          .unit = degrees,
-          .decimals = 2,
-          .values = d.zoAngleDegrees}},
-        references(0));
+    m_plots[0]->setCurves(data, d.frequencyMhz,
+                          {{.name = prefix + tr("|Zo|"),
+                            .unit = ohms,
+                            .decimals = 2,
+                            .values = d.zoMagnitude,
+                            .model = d.modelZoMagnitude,
+                            .modelName = tr("Model's |Zo|"),
+                            .bandLow = d.zoBandLow,
+                            .bandHigh = d.zoBandHigh,
+                            .bandName = tr("|Zo| \u00b1 its uncertainty")},
+                           {.name = prefix + tr("Angle"),
+                            .unit = degrees,
+                            .decimals = 2,
+                            .values = d.zoAngleDegrees}},
+                          references(0));
     m_plots[1]->setCurves(data, d.frequencyMhz,
                           {{.name = prefix + tr("Velocity factor"),
                             .decimals = 4,
                             .values = d.velocityFactor,
                             .marked = d.flagged,
-                            .markedName = tr("above 1"),
+                            .markedName = marked,
                             // A drift of a tenth of a percent is not drawn as a trend.
                             .leastSpan = difference ? 0.0 : kLeastFactorSpan}},
                           references(1));
-    m_plots[2]->setCurves(
-        data, d.frequencyMhz,
-        {{.name = prefix + tr("Loss"), .unit = tr("dB"), .decimals = 3, .values = d.lossDb}},
-        references(2));
+    m_plots[2]->setCurves(data, d.frequencyMhz,
+                          {{.name = prefix + tr("Loss"),
+                            .unit = lossUnit,
+                            .decimals = 3,
+                            .values = lossValues,
+                            .model = modelLoss(d),
+                            .modelName = tr("Fitted law")}},
+                          references(2));
 }
 
 void CoaxSweepWindow::keepReference() {

@@ -2,8 +2,10 @@
 
 // The Coax Sweep window, "Coax Sweep - Quil": a cable's short-circuit and
 // open-circuit Touchstone files and its length in; a summary, three plots
-// against frequency (|Zo| and its angle, the velocity factor, the loss) and a
-// table of every point out, with CSV export, copying and saving the plots.
+// against frequency (|Zo| and its angle, the velocity factor, the loss), the
+// cable model fitted to the points, drawn over them and shown in a panel of
+// its own, and a table of every point out, with CSV export, copying and
+// saving the plots.
 // The files are read and characterised off the interface thread, with a
 // progress bar when that takes longer than a moment and a way to stop it.
 // A refusal is shown in a message box, and the window keeps its inputs and
@@ -34,6 +36,7 @@ class QWidget;
 
 namespace quil {
 
+class CableModelPanel;
 class CoaxSweepTableModel;
 class PathEdit;
 class SmithChart;
@@ -80,6 +83,7 @@ private:
     QGridLayout* buildInputs();
     QWidget* buildResults();
     QWidget* buildReferences();
+    QWidget* buildLossPlot();
     QHBoxLayout* buildActions();
     void placeOnScreen();
     void connectMarkers();
@@ -153,6 +157,8 @@ private:
     SweepMarkerModel* m_markerModel = nullptr;
     SweepTableView* m_markerTable = nullptr;
     QCheckBox* m_logarithmic = nullptr;
+    CableModelPanel* m_cableModel = nullptr;
+    QComboBox* m_lossShown = nullptr;  // the total, per 100 ft or per 100 m
     bool m_following = false;
     QPushButton* m_export = nullptr;
     QPushButton* m_copy = nullptr;

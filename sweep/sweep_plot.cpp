@@ -1,6 +1,7 @@
 #include "sweep/sweep_plot.h"
 
 #include <QApplication>
+#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
@@ -114,6 +115,24 @@ std::pair<double, double> ValueRange(std::span<const double> values, int decimal
     return {low - margin - widen, high + margin + widen};
 }
 
+// The value below which share of the finite values lie, taken on at most
+// some thousands of them evenly spread, which is as good for an axis and
+// keeps a long sweep's drawing quick; not a number when none is finite.
+double Quantile(std::span<const double> values, double share) {
+    constexpr std::size_t kMostSampled = 4096;
+    const std::size_t stride = std::max<std::size_t>(1, values.size() / kMostSampled);
+    std::vector<double> finite;
+    finite.reserve(values.size() / stride + 1);
+    for (std::size_t i = 0; i < values.size(); i += stride) {
+        if (std::isfinite(values[i])) finite.push_back(values[i]);
+    }
+    if (finite.empty()) return std::numeric_limits<double>::quiet_NaN();
+    const auto at = finite.begin() +
+                    static_cast<std::ptrdiff_t>(share * static_cast<double>(finite.size() - 1));
+    std::nth_element(finite.begin(), at, finite.end());
+    return *at;
+}
+
 QString Title(const SweepPlot::Curve& curve) {
     return curve.unit.isEmpty() ? curve.name : curve.name + QStringLiteral(" (") + curve.unit + ')';
 }
@@ -204,9 +223,23 @@ struct SweepPlot::Impl {
         QScatterSeries* marks = nullptr;
         QScatterSeries* cursor = nullptr;
         QValueAxis* axis = nullptr;
+        // Null where the curve has no model, or no band.
+        QLineSeries* model = nullptr;
+        QAreaSeries* band = nullptr;
         std::pair<double, double> fullRange{0, 1};
         std::vector<std::size_t> drawn;
         std::vector<std::size_t> marked;
+        std::vector<std::size_t> modelDrawn;
+        std::vector<std::size_t> bandDrawn[2];  // lower, upper
+
+        // Every series of the curve, the band first so that it lies behind.
+        std::vector<QAbstractSeries*> Series() const {
+            std::vector<QAbstractSeries*> all;
+            if (band) all.push_back(band);
+            all.insert(all.end(), {line, marks, cursor});
+            if (model) all.push_back(model);
+            return all;
+        }
     };
 
     struct DrawnReference {
@@ -308,6 +341,13 @@ struct SweepPlot::Impl {
             curves[i].axis->setTitleBrush(colour);
             curves[i].line->setPen(QPen(colour, 1.5));
             curves[i].cursor->setBorderColor(text);
+            if (curves[i].model) curves[i].model->setPen(QPen(text, 1.5, Qt::DashDotLine));
+            if (curves[i].band) {
+                QColor fill = colour;
+                fill.setAlphaF(0.22);
+                curves[i].band->setBrush(fill);
+                curves[i].band->setPen(Qt::NoPen);
+            }
         }
     }
 
@@ -334,7 +374,10 @@ struct SweepPlot::Impl {
 
     std::vector<QAbstractSeries*> AllSeries() const {
         std::vector<QAbstractSeries*> all;
-        for (const Drawn& d : curves) all.insert(all.end(), {d.line, d.marks, d.cursor});
+        for (const Drawn& d : curves) {
+            const std::vector<QAbstractSeries*> series = d.Series();
+            all.insert(all.end(), series.begin(), series.end());
+        }
         for (const DrawnReference& r : references)
             all.insert(all.end(), r.lines.begin(), r.lines.end());
         return all;
@@ -346,13 +389,11 @@ struct SweepPlot::Impl {
         RemoveReferenceLines();
         TakeReferences(std::move(newReferences));
         for (Drawn& d : curves) {
-            chart->removeSeries(d.line);
-            chart->removeSeries(d.marks);
-            chart->removeSeries(d.cursor);
+            for (QAbstractSeries* series : d.Series()) {
+                chart->removeSeries(series);
+                delete series;
+            }
             chart->removeAxis(d.axis);
-            delete d.line;
-            delete d.marks;
-            delete d.cursor;
             delete d.axis;
         }
         curves.clear();
@@ -379,9 +420,19 @@ struct SweepPlot::Impl {
             d.cursor->setColor(Qt::transparent);
             d.cursor->setBorderColor(Qt::black);
             d.cursor->setMarkerSize(9);
-            for (QAbstractSeries* series :
-                 {static_cast<QAbstractSeries*>(d.line), static_cast<QAbstractSeries*>(d.marks),
-                  static_cast<QAbstractSeries*>(d.cursor)}) {
+            if (d.curve.model.size() == frequencies.size() && !frequencies.empty()) {
+                d.model = new QLineSeries;
+                d.model->setName(d.curve.modelName);
+            }
+            if (d.curve.bandLow.size() == frequencies.size() &&
+                d.curve.bandHigh.size() == frequencies.size() && !frequencies.empty()) {
+                // The area series owns its edges as children.
+                d.band = new QAreaSeries;
+                d.band->setName(d.curve.bandName);
+                d.band->setLowerSeries(new QLineSeries(d.band));
+                d.band->setUpperSeries(new QLineSeries(d.band));
+            }
+            for (QAbstractSeries* series : d.Series()) {
                 chart->addSeries(series);
                 series->attachAxis(FrequencyAxis());
                 series->attachAxis(d.axis);
@@ -391,11 +442,17 @@ struct SweepPlot::Impl {
                                        d.curve.marked.end();
             curves.push_back(std::move(d));
         }
-        // The axis titles have their curves' colours; the legend is for the marks.
+        // The axis titles have their curves' colours; the legend is for the
+        // marks, and for the models' lines and the bands when it is shown
+        // for the marks: a plot's height is too precious to give a legend for
+        // them alone.
         chart->legend()->setVisible(anyMarks);
         for (const Drawn& d : curves) {
-            for (QLegendMarker* marker : chart->legend()->markers(d.cursor)) {
-                marker->setVisible(false);
+            for (QAbstractSeries* hidden :
+                 {static_cast<QAbstractSeries*>(d.line), static_cast<QAbstractSeries*>(d.cursor)}) {
+                for (QLegendMarker* marker : chart->legend()->markers(hidden)) {
+                    marker->setVisible(false);
+                }
             }
             const bool marks =
                 std::find(d.curve.marked.begin(), d.curve.marked.end(), 1) != d.curve.marked.end();
@@ -459,6 +516,12 @@ struct SweepPlot::Impl {
         for (std::size_t i = 0; i < curves.size(); ++i) {
             Drawn& d = curves[i];
             auto [low, high] = ValueRange(d.curve.values, d.curve.decimals, d.curve.leastSpan);
+            if (d.band) {
+                const double bandLow = Quantile(d.curve.bandLow, 0.05);
+                const double bandHigh = Quantile(d.curve.bandHigh, 0.95);
+                if (bandLow < low) low = bandLow;
+                if (bandHigh > high) high = bandHigh;
+            }
             for (const DrawnReference& r : references) {
                 if (i >= r.reference.values.size()) continue;
                 const auto [refLow, refHigh] =
@@ -557,6 +620,16 @@ struct SweepPlot::Impl {
                                               : Decimate(d.curve.values, d.curve.marked);
             d.line->replace(Points(d.drawn, d.curve.values));
             d.marks->replace(Points(d.marked, d.curve.values));
+            if (d.model) {
+                d.modelDrawn = Decimate(d.curve.model, {});
+                d.model->replace(Points(d.modelDrawn, d.curve.model));
+            }
+            if (d.band) {
+                d.bandDrawn[0] = Decimate(d.curve.bandLow, {});
+                d.bandDrawn[1] = Decimate(d.curve.bandHigh, {});
+                d.band->lowerSeries()->replace(FinitePoints(d.bandDrawn[0], d.curve.bandLow));
+                d.band->upperSeries()->replace(FinitePoints(d.bandDrawn[1], d.curve.bandHigh));
+            }
         }
         for (DrawnReference& r : references) {
             for (std::size_t i = 0; i < r.lines.size(); ++i) {
@@ -577,6 +650,18 @@ struct SweepPlot::Impl {
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(indices.size()));
         for (const std::size_t i : indices) points.append(QPointF(frequencies[i], values[i]));
+        return points;
+    }
+
+    // An area's edge cannot break where a value is not finite, as a line
+    // can: such points are left out of it.
+    QList<QPointF> FinitePoints(const std::vector<std::size_t>& indices,
+                                std::span<const double> values) const {
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(indices.size()));
+        for (const std::size_t i : indices) {
+            if (std::isfinite(values[i])) points.append(QPointF(frequencies[i], values[i]));
+        }
         return points;
     }
 
@@ -785,6 +870,14 @@ const std::vector<std::size_t>& SweepPlot::drawnPoints(std::size_t curve) const 
 
 const std::vector<std::size_t>& SweepPlot::markedPoints(std::size_t curve) const {
     return m->curves.at(curve).marked;
+}
+
+const std::vector<std::size_t>& SweepPlot::drawnModelPoints(std::size_t curve) const {
+    return m->curves.at(curve).modelDrawn;
+}
+
+const std::vector<std::size_t>& SweepPlot::drawnBandPoints(std::size_t curve, bool upper) const {
+    return m->curves.at(curve).bandDrawn[upper ? 1 : 0];
 }
 
 std::vector<int> SweepPlot::markersShown() const {

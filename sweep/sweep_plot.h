@@ -2,7 +2,8 @@
 
 // One plot of a sweep window: one or two curves against frequency in MHz,
 // the first on the left axis and a second on the right, with marked points
-// drawn over their curve, on a linear or a logarithmic frequency axis.
+// drawn over their curve, a fitted law's line over it and a band of its
+// uncertainty around it, on a linear or a logarithmic frequency axis.
 // Hovering shows the values of the nearest point below the plot; dragging
 // zooms to the dragged rectangle, the right button zooms back out and a
 // double click resets the zoom. A click, or Enter, asks for a marker at the
@@ -46,6 +47,18 @@ public:
         std::span<const std::uint8_t> marked{};  // empty, or 1 for each point to mark
         QString markedName{};                    // the marks' name in the legend and the readout
         double leastSpan = 0;                    // the least span of its axis
+        // A law fitted to the values, one per frequency or empty, drawn as a
+        // line of its own over the curve.
+        std::span<const double> model{};
+        QString modelName{};
+        // A band from bandLow to bandHigh around the curve, one of each per
+        // frequency or empty: how far each value can be trusted. The axis
+        // takes in most of it (from the 5th percentile of its lower edge to
+        // the 95th of its upper), so that a few spikes do not flatten the
+        // curve; beyond, it is cut.
+        std::span<const double> bandLow{};
+        std::span<const double> bandHigh{};
+        QString bandName{};
     };
 
     // A trace kept to compare with: values per curve at its own frequencies,
@@ -95,6 +108,10 @@ public:
     std::pair<double, double> frequencyRange() const;
     const std::vector<std::size_t>& drawnPoints(std::size_t curve) const;
     const std::vector<std::size_t>& markedPoints(std::size_t curve) const;
+    // The indices of the points of curve's model line and of its band's
+    // lower and upper edges drawn.
+    const std::vector<std::size_t>& drawnModelPoints(std::size_t curve) const;
+    const std::vector<std::size_t>& drawnBandPoints(std::size_t curve, bool upper) const;
     // The indices of the points of reference drawn for curve.
     const std::vector<std::size_t>& drawnReferencePoints(std::size_t reference,
                                                          std::size_t curve) const;

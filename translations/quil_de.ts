@@ -807,6 +807,29 @@ Statusleiste ein/aus</translation>
     </message>
 </context>
 <context>
+    <name>quil::CableModelPanel</name>
+    <message>
+        <source>Cable model</source>
+        <translation>Kabelmodell</translation>
+    </message>
+    <message>
+        <source>Cable model text</source>
+        <translation>Text des Kabelmodells</translation>
+    </message>
+    <message>
+        <source>The model of the cable fitted to the sweep, after Compute.</source>
+        <translation>Das an den Sweep angepasste Modell des Kabels, nach „Berechnen“.</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y model</source>
+        <translation>Modell kopie&amp;ren</translation>
+    </message>
+    <message>
+        <source>Copy model</source>
+        <translation>Modell kopieren</translation>
+    </message>
+</context>
+<context>
     <name>quil::CoaxSweepTableModel</name>
     <message>
         <source>Frequency (MHz)</source>
@@ -855,6 +878,10 @@ Statusleiste ein/aus</translation>
     <message>
         <source>A velocity factor above 1 is impossible: check the length</source>
         <translation>Ein Verkürzungsfaktor über 1 ist unmöglich: Länge prüfen</translation>
+    </message>
+    <message>
+        <source>A velocity factor of 0 or below is impossible: check the files and the length</source>
+        <translation>Ein Verkürzungsfaktor von 0 oder darunter ist unmöglich: Dateien und Länge prüfen</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1205,74 @@ Statusleiste ein/aus</translation>
     <message>
         <source>Cannot save %1: %2</source>
         <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 points has a velocity factor of 0 or below, which is impossible (the first at %3): check the files and the length.</source>
+        <translation>%1 von %2 Punkten hat einen Verkürzungsfaktor von 0 oder darunter, was unmöglich ist (der erste bei %3): Dateien und Länge prüfen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 points have a velocity factor of 0 or below, which is impossible (the first at %3): check the files and the length.</source>
+        <translation>%1 von %2 Punkten haben einen Verkürzungsfaktor von 0 oder darunter, was unmöglich ist (der erste bei %3): Dateien und Länge prüfen.</translation>
+    </message>
+    <message>
+        <source>Copied the cable model.</source>
+        <translation>Kabelmodell kopiert.</translation>
+    </message>
+    <message>
+        <source>Poin&amp;ts</source>
+        <translation>Pu&amp;nkte</translation>
+    </message>
+    <message>
+        <source>Cable &amp;model</source>
+        <translation>K&amp;abelmodell</translation>
+    </message>
+    <message>
+        <source>Loss of the length</source>
+        <translation>Dämpfung der Länge</translation>
+    </message>
+    <message>
+        <source>Loss per 100 ft</source>
+        <translation>Dämpfung je 100 ft</translation>
+    </message>
+    <message>
+        <source>Loss per 100 m</source>
+        <translation>Dämpfung je 100 m</translation>
+    </message>
+    <message>
+        <source>Loss shown</source>
+        <translation>Angezeigte Dämpfung</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>Anze&amp;ige:</translation>
+    </message>
+    <message>
+        <source>dB/100 ft</source>
+        <translation>dB/100 ft</translation>
+    </message>
+    <message>
+        <source>dB/100 m</source>
+        <translation>dB/100 m</translation>
+    </message>
+    <message>
+        <source>impossible</source>
+        <translation>unmöglich</translation>
+    </message>
+    <message>
+        <source>0 or below</source>
+        <translation>0 oder darunter</translation>
+    </message>
+    <message>
+        <source>Model&apos;s |Zo|</source>
+        <translation>|Zo| des Modells</translation>
+    </message>
+    <message>
+        <source>|Zo| ± its uncertainty</source>
+        <translation>|Zo| ± Unsicherheit</translation>
+    </message>
+    <message>
+        <source>Fitted law</source>
+        <translation>Angepasster Dämpfungsverlauf</translation>
     </message>
 </context>
 <context>

@@ -390,7 +390,8 @@ TEST(CoaxSweepCommand, PrintsButFailsWhenAVelocityFactorIsAboveOne) {
 }
 
 // Readings conjugated run the electrical length backwards, to velocity
-// factors below 0, which are flagged as those above 1 are.
+// factors below 0, which are flagged as those above 1 are, with a message of
+// their own.
 TEST(CoaxSweepCommand, PrintsButFailsWhenAVelocityFactorIsNotAboveZero) {
     const quil::test::RlgcLine line = quil::test::Cable(50, 0.66, 30.48, 0.155, 2e-4);
     Sweep sweep = Measure(line, 1e6, 0.5e6, 20);
@@ -401,9 +402,9 @@ TEST(CoaxSweepCommand, PrintsButFailsWhenAVelocityFactorIsNotAboveZero) {
     const Outcome run = QuilCalc("coax-sweep --short " + shorted.Path() + " --open " + open.Path() +
                                  " --lengthMetres 30.48");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(
-        run.err,
-        "Error -  A value of VF > 1.0 is impossible! (20 of 20 points, the first at 1 MHz)\n");
+    EXPECT_EQ(run.err,
+              "Error -  A velocity factor of 0 or below is impossible! (20 of 20 points, the first "
+              "at 1 MHz)\n");
     EXPECT_NE(run.out.find("Invalid"), std::string::npos) << run.out;
 }
 

@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -42,6 +43,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QUrl>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -54,6 +56,7 @@
 
 #include "calc/coax_sweep.h"
 #include "calc/coax_sweep_rows.h"
+#include "calc/impedance_sweep.h"
 #include "sweep/coax_sweep_table_model.h"
 #include "sweep/smith_chart.h"
 #include "sweep/sweep_markers.h"
@@ -1140,4 +1143,145 @@ TEST_F(CoaxSweepWindowTest, ThePlotsAndTheSmithChartFollowTheApplicationsPalette
                 << widget->accessibleName().toStdString();
         }
     }
+}
+
+// The Cable model page shows the fitted laws and the per-100 table as the
+// numbers the model holds, Copy model copies that text, and the laws are
+// drawn over the loss and |Zo| with the band of |Zo|'s uncertainty.
+TEST_F(CoaxSweepWindowTest, TheCableModelIsShownCopiedAndDrawnOverThePoints) {
+    Compute(m_example, "100");
+    const quil::CoaxSweepData& d = *m_window->results();
+    const quil::CableModel& model = d.result.model;
+    ASSERT_TRUE(model.Fitted()) << model.note;
+    auto* panel = Named<QWidget>(m_window.get(), "Cable model");
+    ASSERT_NE(panel, nullptr);
+    auto* text = Named<QPlainTextEdit>(panel, "Cable model text");
+    ASSERT_NE(text, nullptr);
+    const QString shown = text->toPlainText();
+    EXPECT_TRUE(shown.contains("a = " + Fixed(model.lossSqrtDb, 6) + " dB")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("b = " + Fixed(model.lossLinearDb, 6) + " dB"));
+    EXPECT_TRUE(shown.contains(Fixed(model.zoHighFrequency.real(), 3)));
+    EXPECT_TRUE(shown.contains(Fixed(model.lossRmsResidualDb, 4) + " dB"));
+    EXPECT_TRUE(shown.contains(Fixed(model.zoRmsResidualOhms, 3) + " \u03a9"));
+    ASSERT_EQ(model.lossPer100Feet.size(), 2u);  // 144 MHz, the first, and 148 MHz, the last
+    for (std::size_t i = 0; i < model.lossPer100Feet.size(); ++i) {
+        const QString row =
+            QString::fromStdString(quil::MegahertzText(model.lossPer100Feet[i].frequencyHz)) +
+            "  " + Fixed(model.lossPer100Feet[i].lossDb, 3).rightJustified(9) + "  " +
+            Fixed(model.lossPer100Metres[i].lossDb, 3).rightJustified(8);
+        EXPECT_TRUE(shown.contains(row)) << row.toStdString() << '\n' << shown.toStdString();
+    }
+
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(Button("Copy model"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), shown);
+    EXPECT_EQ(Label("Status")->text(), "Copied the cable model.");
+
+    const std::vector<quil::SweepPlot*> plots = Plots();
+    ASSERT_EQ(plots.size(), 3u);
+    EXPECT_EQ(plots[2]->drawnModelPoints(0).size(), 9u);
+    EXPECT_EQ(plots[0]->drawnModelPoints(0).size(), 9u);
+    EXPECT_TRUE(plots[0]->drawnModelPoints(1).empty());  // the angle has no model
+    EXPECT_EQ(plots[0]->drawnBandPoints(0, false).size(), 9u);
+    EXPECT_EQ(plots[0]->drawnBandPoints(0, true).size(), 9u);
+    for (std::size_t i = 0; i < d.result.points.size(); ++i) {
+        const CoaxSweepPoint& p = d.result.points[i];
+        EXPECT_EQ(d.modelLossDb[i], model.LossDb(p.frequencyHz));
+        EXPECT_EQ(d.modelZoMagnitude[i], std::abs(model.Zo(p.frequencyHz)));
+        EXPECT_EQ(d.zoBandLow[i], std::abs(p.zo) - p.zoUncertaintyOhms);
+        EXPECT_EQ(d.zoBandHigh[i], std::abs(p.zo) + p.zoUncertaintyOhms);
+    }
+    // The band of about an ohm is taken into the axis, not cut to the curve's 0.02.
+    const auto [low, high] = plots[0]->valueRange(0);
+    EXPECT_LE(low, d.zoBandLow[4]);
+    EXPECT_GE(high, d.zoBandHigh[4]);
+}
+
+// The loss plot shows the measured length's loss, or the loss per 100 ft or
+// per 100 m, with the law scaled alike, and keeps the choice; on 50 ft the
+// three lie apart.
+TEST_F(CoaxSweepWindowTest, TheLossPlotShowsTheLossPer100WhenChosen) {
+    Compute(m_example, "50");
+    const quil::CoaxSweepData& d = *m_window->results();
+    const struct {
+        const char* item;
+        const std::vector<double>* measured;
+        const std::vector<double>* law;
+        const char* unit;
+    } cases[] = {
+        {"Loss per 100 ft", &d.lossDbPer100Feet, &d.modelLossDbPer100Feet, "dB/100 ft"},
+        {"Loss per 100 m", &d.lossDbPer100Metres, &d.modelLossDbPer100Metres, "dB/100 m"},
+        {"Loss of the length", &d.lossDb, &d.modelLossDb, "dB"},
+    };
+    auto* shown = Named<QComboBox>(m_window.get(), "Loss shown");
+    ASSERT_NE(shown, nullptr);
+    quil::SweepPlot* loss = Plots()[2];
+    for (const auto& c : cases) {
+        shown->setCurrentText(c.item);
+        ASSERT_EQ(shown->currentText(), c.item);
+        const auto [low, high] = loss->valueRange(0);
+        const auto [least, most] = std::minmax_element(c.measured->begin(), c.measured->end());
+        EXPECT_LE(low, *least) << c.item;
+        EXPECT_GE(high, *most) << c.item;
+        EXPECT_LT(high - low, 2 * (*most - *least) + 0.1) << c.item;
+        for (std::size_t i = 0; i < c.measured->size(); ++i) {
+            EXPECT_NEAR((*c.law)[i], (*c.measured)[i], 1e-3 * (*c.measured)[i]) << c.item << i;
+        }
+        QTest::mouseMove(loss->findChild<QGraphicsView*>()->viewport(), loss->pointPosition(4));
+        EXPECT_TRUE(loss->readoutText().endsWith(Fixed(c.measured->at(4), 3) + " " + c.unit))
+            << loss->readoutText().toStdString();
+    }
+    EXPECT_NEAR(d.lossDbPer100Feet[0], 2 * d.lossDb[0], 1e-9);
+    shown->setCurrentText("Loss per 100 m");
+    Open();
+    EXPECT_EQ(Named<QComboBox>(m_window.get(), "Loss shown")->currentText(), "Loss per 100 m");
+}
+
+// With too few points there is no model: the page says why, and no law is drawn.
+TEST_F(CoaxSweepWindowTest, WithoutAModelThePageSaysWhyAndNoLawIsDrawn) {
+    const SweepPair pair = m_files.Write("two", quil::test::HundredFeetOfCoax(), 144e6, 0.5e6, 2);
+    Compute(pair, "100");
+    const quil::CableModel& model = m_window->results()->result.model;
+    ASSERT_FALSE(model.Fitted());
+    const QString shown = Named<QPlainTextEdit>(m_window.get(), "Cable model text")->toPlainText();
+    EXPECT_TRUE(shown.startsWith("No cable model: ")) << shown.toStdString();
+    EXPECT_GT(shown.size(), QString("No cable model: ").size() + 10);
+    for (const quil::SweepPlot* plot : Plots()) EXPECT_TRUE(plot->drawnModelPoints(0).empty());
+    EXPECT_FALSE(Plots()[0]->drawnBandPoints(0, false).empty());
+}
+
+// Readings conjugated run the electrical length backwards: every velocity
+// factor is below 0, and is marked, told and counted as such, not as above 1.
+TEST_F(CoaxSweepWindowTest, VelocityFactorsNotAboveZeroAreMarkedAsSuch) {
+    const SweepPair pair = m_files.Write("ahead", quil::test::HundredFeetOfCoax(), 1e6, 0.5e6, 20);
+    // Each data line "f re im" of both files with its imaginary part negated.
+    for (const QString& path : {pair.shortPath, pair.openPath}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QStringList lines = QString::fromLatin1(file.readAll()).split('\n');
+        file.close();
+        for (QString& line : lines) {
+            QStringList fields = line.split(' ', Qt::SkipEmptyParts);
+            if (fields.size() != 3 || line.startsWith('!') || line.startsWith('#')) continue;
+            fields[2] = fields[2].startsWith('-') ? fields[2].mid(1) : '-' + fields[2];
+            line = fields.join(' ');
+        }
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join('\n').toLatin1());
+    }
+    Compute(pair, "100");
+    const quil::CoaxSweepResult& r = m_window->results()->result;
+    ASSERT_EQ(r.summary.invalidPoints, r.points.size());
+    for (int row = 0; row < static_cast<int>(r.points.size()); ++row) {
+        const CoaxSweepPoint& p = r.points[static_cast<std::size_t>(row)];
+        ASSERT_LT(p.velocityFactor, 0);
+        const QModelIndex index = Table()->model()->index(row, 5);
+        EXPECT_EQ(index.data().toString(), Fixed(p.velocityFactor, 4) + " \u2264 0");
+        EXPECT_TRUE(index.data(Qt::ToolTipRole).toString().contains("0 or below"));
+    }
+    EXPECT_FALSE(Plots()[1]->markedPoints(0).empty());
+    const QString warning = Label("Warning")->text();
+    EXPECT_EQ(warning,
+              "20 of 20 points have a velocity factor of 0 or below, which is impossible "
+              "(the first at 1 MHz): check the files and the length.");
 }
