@@ -216,8 +216,8 @@ TEST(TdrCommand, JsonHoldsTheSettingsTheNotesAndThePoints) {
 // port it has not, it is refused; a one-port file reads as always with --port 1.
 TEST(TdrCommand, PortReadsOnePortOfATwoPortFile) {
     const SweepFile open("open", 0.5e6, 0.5e6, 400, SeventyFiveIntoFifty);
-    const std::string twoPort = testing::TempDir() + "quil_tdr_" + std::to_string(getpid()) +
-                                "_two_port.s2p";
+    const std::string twoPort =
+        testing::TempDir() + "quil_tdr_" + std::to_string(getpid()) + "_two_port.s2p";
     {
         std::ofstream file(twoPort, std::ios::binary);
         file << "# Hz S RI R 50\n";

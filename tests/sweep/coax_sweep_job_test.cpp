@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         const quil::test::SweepPair pair =
             m_files.Write("coax", quil::test::HundredFeetOfCoax(), 1e6, 2e3, 60'001);
-        m_request = {pair.shortPath.toStdString(), pair.openPath.toStdString(), 30.48};
+        m_request = {
+            pair.shortPath.toStdString(), pair.openPath.toStdString(), 30.48, {}, quil::kNoPort};
     }
 
     quil::test::SweepFiles m_files;

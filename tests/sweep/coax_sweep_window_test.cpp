@@ -55,6 +55,7 @@
 #include "sweep/smith_chart.h"
 #include "sweep/sweep_markers.h"
 #include "sweep/sweep_plot.h"
+#include "sweep/time_domain_panel.h"
 #include "tests/support/controls.h"
 #include "tests/support/modal.h"
 #include "tests/support/read_only_path.h"
@@ -160,9 +161,17 @@ protected:
     QComboBox* Unit() const { return Named<QComboBox>(m_window.get(), "Length unit"); }
     QTableView* Table() const { return Named<QTableView>(m_window.get(), "Points"); }
     QLabel* Label(const QString& name) const { return Named<QLabel>(m_window.get(), name); }
+    // The three plots against frequency.
     std::vector<quil::SweepPlot*> Plots() const {
-        const QList<quil::SweepPlot*> plots = m_window->findChildren<quil::SweepPlot*>();
-        return {plots.begin(), plots.end()};
+        std::vector<quil::SweepPlot*> plots;
+        for (quil::SweepPlot* plot : m_window->findChildren<quil::SweepPlot*>()) {
+            if (plot != TimeDomain()) plots.push_back(plot);
+        }
+        return plots;
+    }
+    quil::SweepPlot* TimeDomain() const {
+        const auto* panel = m_window->findChild<quil::TimeDomainPanel*>();
+        return panel ? panel->plot() : nullptr;
     }
 
     // Replaces a field's text as a user does: select all, type.
@@ -233,7 +242,7 @@ protected:
 TEST_F(CoaxSweepWindowTest, TheInputsAreNamedForAScreenReaderAndComputeIsTheDefault) {
     EXPECT_EQ(m_window->windowTitle(), "Coax Sweep - Quil");
     EXPECT_FALSE(m_window->isModal());
-    for (const char* name : {"Short-circuit file", "Open-circuit file", "Length"}) {
+    for (const char* name : {"Short-circuit file", "Open-circuit file", "Load file", "Length"}) {
         EXPECT_NE(Named<QLineEdit>(m_window.get(), name), nullptr) << name;
     }
     ASSERT_NE(Unit(), nullptr);
@@ -245,7 +254,7 @@ TEST_F(CoaxSweepWindowTest, TheInputsAreNamedForAScreenReaderAndComputeIsTheDefa
     EXPECT_EQ(
         std::count_if(buttons.begin(), buttons.end(),
                       [](const QPushButton* b) { return b->accessibleName() == "Browse..."; }),
-        2);
+        3);
 
     // Enter in the length field presses Compute.
     Enter(m_example, "100");
