@@ -64,6 +64,7 @@ TimeDomainPanel::TimeDomainPanel(QWidget* parent) : QWidget(parent) {
     connect(m_plot, &SweepPlot::markerStepAsked, m_markers, &SweepMarkers::move);
     connect(m_plot, &SweepPlot::markerRemovalAsked, m_markers, &SweepMarkers::removeSelected);
     connect(m_markers, &SweepMarkers::changed, this, &TimeDomainPanel::showMarkers);
+    setData(nullptr, 0);
 }
 
 void TimeDomainPanel::setData(std::shared_ptr<const CoaxSweepData> data, double lengthMetres) {
