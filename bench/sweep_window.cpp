@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
     QPushButton& compute = *Named<QPushButton>(window, "Compute");
     QCoreApplication::processEvents();
 
-    const quil::CoaxSweepRequest request{argv[1], argv[2], 100 * quil::kMetresPerFootExact};
+    const quil::CoaxSweepRequest request{
+        argv[1], argv[2], 100 * quil::kMetresPerFootExact, {}, quil::kNoPort};
     std::vector<double> work;
     std::size_t points = 0;
     for (int i = 0; i <= runs; ++i) {

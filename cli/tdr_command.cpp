@@ -141,12 +141,12 @@ void WriteTable(const TimeDomainResult& r, TextOutput& out) {
     }
 }
 
-// The one-port sweep to transform.
+// The one-port sweep to transform, port K of the file with --port.
 bool ReadMeasured(const TdrOptions& options, OnePortSweep& sweep, std::vector<FileNote>& notes,
                   std::string& error) {
     const std::string paths[] = {options.path};
     std::vector<OnePortSweep> sweeps;
-    if (!ReadSweeps(paths, kNoPort, sweeps, notes, error)) {
+    if (!ReadSweeps(paths, options.port, sweeps, notes, error)) {
         return false;
     }
     sweep = std::move(sweeps[0]);
@@ -163,7 +163,10 @@ bool VelocityFactor(const TdrOptions& options, double& factor, double& lengthMet
     }
     const std::string paths[] = {options.shortPath, options.openPath};
     std::vector<OnePortSweep> sweeps;
-    if (!ReadSweeps(paths, kNoPort, sweeps, notes, error)) {
+    std::vector<FileNote> pairNotes;
+    const bool read = ReadSweeps(paths, options.port, sweeps, pairNotes, error);
+    notes.insert(notes.end(), pairNotes.begin(), pairNotes.end());
+    if (!read) {
         return false;
     }
     lengthMetres = std::isnan(options.lengthFeet) ? options.lengthMetres
@@ -229,6 +232,7 @@ void AddTdrOptions(CLI::App& command, TdrOptions& options) {
                          "print the settings, the resolution, the range and the points "
                          "as one JSON object");
     csv->excludes(json);
+    AddPortOption(command, options.port);
     command.parse_complete_callback([&command, shorted, factor, feet, metres] {
         if (factor->count() == 0 && shorted->count() == 0) {
             throw CLI::ValidationError(command.get_name(),
@@ -246,12 +250,12 @@ int RunTdr(const TdrOptions& options, std::FILE* out, std::FILE* err) {
     OnePortSweep sweep;
     std::vector<FileNote> fileNotes;
     std::string error;
-    if (!ReadMeasured(options, sweep, fileNotes, error)) {
-        return Refuse(err, error);
-    }
+    const bool read = ReadMeasured(options, sweep, fileNotes, error);
     TimeDomainOptions transform;
-    if (!VelocityFactor(options, transform.velocityFactor, transform.cableLengthMetres, fileNotes,
-                        error)) {
+    const bool pair = read && VelocityFactor(options, transform.velocityFactor,
+                                             transform.cableLengthMetres, fileNotes, error);
+    WriteNotes(err, fileNotes);
+    if (!read || !pair) {
         return Refuse(err, error);
     }
     transform.mode = options.mode == "lowpass"    ? TimeDomainMode::LowPass
@@ -267,12 +271,17 @@ int RunTdr(const TdrOptions& options, std::FILE* out, std::FILE* err) {
         return Refuse(err, r.error);
     }
 
-    std::vector<std::string> notes;
+    // The transform's own notes, written to err after the results; --json
+    // holds the files' notes too.
+    std::vector<std::string> rangeNotes;
     if (r.cableBeyondRange) {
-        notes.push_back("the cable, " + FeetAndMetres(transform.cableLengthMetres) +
-                        ", is longer than the range, " + FeetAndMetres(r.rangeMetres) +
-                        "; reflections from beyond the range fold back into it");
+        rangeNotes.push_back("the cable, " + FeetAndMetres(transform.cableLengthMetres) +
+                             ", is longer than the range, " + FeetAndMetres(r.rangeMetres) +
+                             "; reflections from beyond the range fold back into it");
     }
+    std::vector<std::string> notes;
+    for (const FileNote& note : fileNotes) notes.push_back(note.file + ": " + note.text);
+    notes.insert(notes.end(), rangeNotes.begin(), rangeNotes.end());
     TextOutput text(out);
     if (options.csv) {
         WriteCsv(r, text);
@@ -284,8 +293,7 @@ int RunTdr(const TdrOptions& options, std::FILE* out, std::FILE* err) {
     if (!FinishOutput(text, err)) {
         return kRefused;
     }
-    WriteNotes(err, fileNotes);
-    for (const std::string& note : notes) {
+    for (const std::string& note : rangeNotes) {
         std::fprintf(err, "note: %s\n", note.c_str());
     }
     if (r.velocityFactor > 1) {

@@ -6,6 +6,7 @@
 // domain along the cable: time, distance, impulse, step and impedance, as a
 // table for a terminal, as CSV or as one JSON object.
 
+#include <cstddef>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -27,12 +28,15 @@ struct TdrOptions {
     std::string window = "kaiser";
     bool csv = false;
     bool json = false;
+    std::size_t port = 0;  // --port K for every file, or 0 (kNoPort) without it
 };
 
 void AddTdrOptions(CLI::App& command, TdrOptions& options);
 
 // Reads, transforms and prints to out, refusals, notes and the velocity-factor
-// error to err; gives the exit status.
+// error to err; gives the exit status. The notes on the files read go to err
+// as the other sweep commands write them, and under "notes" in --json as
+// "FILE: what".
 int RunTdr(const TdrOptions& options, std::FILE* out, std::FILE* err);
 
 }  // namespace quil::cli

@@ -1,9 +1,10 @@
 #pragma once
 
 // The long work behind the Coax Sweep window's Compute, plain C++ so that it
-// can run on any thread: both Touchstone files read, the cable characterised
-// across them, and the curves the plots draw worked out, telling its progress
-// and stopping when told.
+// can run on any thread: both Touchstone files read (one port of multi-port
+// files where a port is chosen), the cable characterised across them, the
+// time domain of each file and of an optional load file, and the curves the
+// plots draw worked out, telling its progress and stopping when told.
 
 #include <complex>
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "calc/coax_sweep.h"
+#include "calc/time_domain.h"
 #include "touchstone/touchstone.h"
 
 namespace quil {
@@ -21,6 +23,39 @@ struct CoaxSweepRequest {
     std::string shortPath;
     std::string openPath;
     double lengthMetres = 0;
+    std::string loadPath;        // the cable with whatever is on its far end; may be empty
+    std::size_t port = kNoPort;  // the port read of every file of more than one
+};
+
+// The most points of a sweep transformed to the time domain: a longer sweep
+// is thinned to every stride-th point, which keeps the resolution and
+// shortens the range, as long as the range stays at least twice the cable.
+inline constexpr std::size_t kMostTimeDomainPoints = 4'001;
+
+// One file's time domain as the plot draws it, or why there is none.
+struct CoaxSweepTimeDomain {
+    std::string error;  // the transform's or the file's refusal; empty when transformed
+    TimeDomainMode mode = TimeDomainMode::LowPass;
+    double resolutionMetres = 0;
+    double rangeMetres = 0;
+    bool cableBeyondRange = false;
+    std::size_t stride = 1;  // every stride-th point of the sweep was transformed
+    std::size_t sweepPoints = 0;
+    std::vector<double> distanceFeet;
+    std::vector<double> distanceMetres;
+    std::vector<double> impedanceOhms;  // low-pass; see kMostShownImpedanceRatio
+    std::vector<double> step;           // low-pass: rho
+    std::vector<double> impulse;        // band-pass: its magnitude
+};
+
+// Impedances above this many times the reference (an open end, rho near 1)
+// are left out of the curve, so that they do not flatten the rest.
+inline constexpr double kMostShownImpedanceRatio = 10;
+
+// A note on one of the files read, the file by its path.
+struct CoaxSweepNote {
+    std::string file;
+    std::string text;
 };
 
 // A characterised sweep with its curves, one value per point each.
@@ -47,6 +82,16 @@ struct CoaxSweepData {
     std::vector<std::complex<double>> openReflection;
     double shortReferenceOhms = 50;
     double openReferenceOhms = 50;
+    // The reader's notes on the files and on the points left out.
+    std::vector<CoaxSweepNote> notes;
+    // The most ports of the files read.
+    std::size_t ports = 1;
+    // The time domain of the short, the open and the load file, with the
+    // velocity factor from the slope; the load's is empty without one.
+    CoaxSweepTimeDomain shortTimeDomain;
+    CoaxSweepTimeDomain openTimeDomain;
+    CoaxSweepTimeDomain loadTimeDomain;
+    bool hasLoad = false;
 };
 
 // The data, or why there is none: a refusal's message (a sentence, or the
@@ -56,11 +101,17 @@ struct CoaxSweepOutcome {
     std::shared_ptr<const CoaxSweepData> data;
     std::string error;
     bool stopped = false;
+    // The ports of the file refused and its path, where it has more than one;
+    // else 0.
+    std::size_t ports = 0;
+    std::string refusedPath;
 };
 
 // Reads the short-circuit file, then the open-circuit file, then
 // characterises them without the points where either gives no finite
-// impedance; progress goes from 0 to 1 across the three. Running out of
+// impedance, then reads the load file and transforms the three; progress
+// goes from 0 to 1 across them. The load file's refusal and the transforms'
+// are kept in their time domains, not refusals of the whole. Running out of
 // memory on a huge pair is a refusal like the others.
 CoaxSweepOutcome RunCoaxSweep(const CoaxSweepRequest& request, const TouchstoneProgress& progress);
 

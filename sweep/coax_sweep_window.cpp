@@ -49,6 +49,7 @@
 #include "sweep/sweep_markers.h"
 #include "sweep/sweep_plot.h"
 #include "sweep/sweep_table_view.h"
+#include "sweep/time_domain_panel.h"
 
 namespace quil {
 namespace {
@@ -220,17 +221,27 @@ CoaxSweepWindow::CoaxSweepWindow(QWidget* parent, QThreadPool* pool)
         emit computeEnded();
     });
     for (QLineEdit* edit :
-         {static_cast<QLineEdit*>(m_shortPath), static_cast<QLineEdit*>(m_openPath), m_length}) {
+         {static_cast<QLineEdit*>(m_shortPath), static_cast<QLineEdit*>(m_openPath), m_length,
+          static_cast<QLineEdit*>(m_loadPath)}) {
         connect(edit, &QLineEdit::textChanged, this, &CoaxSweepWindow::updateStale);
     }
     connect(m_unit, &QComboBox::currentIndexChanged, this, &CoaxSweepWindow::updateStale);
+    connect(m_port, &QComboBox::currentIndexChanged, this, &CoaxSweepWindow::updateStale);
+    connect(m_unit, &QComboBox::currentIndexChanged, this, [this] {
+        m_timeDomain->setFeet(m_unit->currentData().toString() == kFeet);
+        if (results()) Say(m_notes, notesText(*results()));
+    });
 
     // Tab goes through the window as it reads, left to right and down.
-    QWidget* order[] = {
-        m_shortPath,     m_browseShort, m_openPath,        m_browseOpen, m_length,      m_unit,
-        m_compute,       m_plots[0],    m_plots[1],        m_plots[2],   m_markerTable, m_table,
-        m_referenceList, m_keep,        m_removeReference, m_difference, m_logarithmic, m_export,
-        m_copy,          m_savePlot,    m_resetZoom,       m_close};
+    QWidget* order[] = {m_shortPath,       m_browseShort,   m_openPath,
+                        m_browseOpen,      m_loadPath,      m_browseLoad,
+                        m_length,          m_unit,          m_port,
+                        m_compute,         m_plots[0],      m_plots[1],
+                        m_plots[2],        m_timeDomain,    m_markerTable,
+                        m_table,           m_referenceList, m_keep,
+                        m_removeReference, m_difference,    m_logarithmic,
+                        m_export,          m_copy,          m_savePlot,
+                        m_resetZoom,       m_close};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     setTabOrder(m_plots[1], m_lossShown);
     placeOnScreen();
@@ -255,6 +266,18 @@ QGridLayout* CoaxSweepWindow::buildInputs() {
     m_unit->addItem(tr("metres"), kMetres);
     m_unit->setAccessibleName(tr("Length unit"));
     m_unit->setCurrentIndex(QSettings().value(kUnitKey).toString() == kMetres ? 1 : 0);
+    m_loadPath = new PathEdit(this);
+    m_loadPath->setAccessibleName(tr("Load file"));
+    m_loadPath->setPlaceholderText(tr("optional: the cable with whatever is on its far end"));
+    m_browseLoad = Button(tr("Bro&wse..."), tr("Browse..."), this);
+    m_browseLoad->setAccessibleDescription(tr("Choose the load file"));
+    m_port = new QComboBox(this);
+    m_port->setAccessibleName(tr("Port"));
+    m_port->setAccessibleDescription(tr("The port read of files of more than one port"));
+    m_portLabel = new QLabel(tr("&Use port:"), this);
+    m_portLabel->setBuddy(m_port);
+    m_port->hide();
+    m_portLabel->hide();
     m_compute = new QPushButton(tr("&Compute"), this);
     m_compute->setAccessibleName(tr("Compute"));
     m_compute->setDefault(true);
@@ -265,6 +288,8 @@ QGridLayout* CoaxSweepWindow::buildInputs() {
     openLabel->setBuddy(m_openPath);
     auto* lengthLabel = new QLabel(tr("&Length:"), this);
     lengthLabel->setBuddy(m_length);
+    auto* loadLabel = new QLabel(tr("Lo&ad file:"), this);
+    loadLabel->setBuddy(m_loadPath);
 
     auto* inputs = new QGridLayout;
     inputs->addWidget(shortLabel, 0, 0);
@@ -273,19 +298,26 @@ QGridLayout* CoaxSweepWindow::buildInputs() {
     inputs->addWidget(openLabel, 1, 0);
     inputs->addWidget(m_openPath, 1, 1);
     inputs->addWidget(m_browseOpen, 1, 2);
-    inputs->addWidget(lengthLabel, 2, 0);
+    inputs->addWidget(loadLabel, 2, 0);
+    inputs->addWidget(m_loadPath, 2, 1);
+    inputs->addWidget(m_browseLoad, 2, 2);
+    inputs->addWidget(lengthLabel, 3, 0);
     auto* lengthRow = new QHBoxLayout;
     lengthRow->addWidget(m_length);
     lengthRow->addWidget(m_unit);
+    lengthRow->addWidget(m_portLabel);
+    lengthRow->addWidget(m_port);
     lengthRow->addStretch();
     lengthRow->addWidget(m_compute);
-    inputs->addLayout(lengthRow, 2, 1, 1, 2);
+    inputs->addLayout(lengthRow, 3, 1, 1, 2);
     inputs->setColumnStretch(1, 1);
 
     connect(m_browseShort, &QPushButton::clicked, this,
             [this] { browse(m_shortPath, tr("Short-circuit file")); });
     connect(m_browseOpen, &QPushButton::clicked, this,
             [this] { browse(m_openPath, tr("Open-circuit file")); });
+    connect(m_browseLoad, &QPushButton::clicked, this,
+            [this] { browse(m_loadPath, tr("Load file")); });
     connect(m_unit, &QComboBox::currentIndexChanged, this,
             [this] { QSettings().setValue(kUnitKey, m_unit->currentData().toString()); });
     connect(m_compute, &QPushButton::clicked, this, &CoaxSweepWindow::compute);
@@ -385,11 +417,15 @@ QWidget* CoaxSweepWindow::buildResults() {
     bottom->setStretchFactor(1, 0);
     bottom->setStretchFactor(2, 1);
     bottom->setChildrenCollapsible(false);
+    m_timeDomain = new TimeDomainPanel(this);
+    m_timeDomain->setFeet(m_unit->currentData().toString() == kFeet);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(plots);
+    splitter->addWidget(m_timeDomain);
     splitter->addWidget(bottom);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(2, 2);
     splitter->setChildrenCollapsible(false);
     column->addWidget(splitter, 1);
     return results;
@@ -481,6 +517,7 @@ QHBoxLayout* CoaxSweepWindow::buildActions() {
     connect(m_savePlot, &QPushButton::clicked, this, &CoaxSweepWindow::savePlot);
     connect(m_resetZoom, &QPushButton::clicked, this, [this] {
         for (SweepPlot* plot : m_plots) plot->resetZoom();
+        m_timeDomain->resetZoom();
     });
     connect(m_close, &QPushButton::clicked, this, &CoaxSweepWindow::close);
     return actions;
@@ -555,7 +592,9 @@ std::shared_ptr<const CoaxSweepData> CoaxSweepWindow::results() const { return m
 
 void CoaxSweepWindow::browse(QLineEdit* edit, const QString& title) {
     const QString path =
-        ChooseFileToRead(this, title, tr("Touchstone one-port (*.s1p *.S1P);;All files (*)"),
+        ChooseFileToRead(this, title,
+                         tr("Touchstone (*.s1p *.s2p *.s3p *.s4p *.S1P *.S2P *.S3P *.S4P);;"
+                            "All files (*)"),
                          edit->text(), m_folder);
     if (!path.isEmpty()) edit->setText(path);
 }
@@ -594,8 +633,13 @@ void CoaxSweepWindow::compute() {
     request.openPath = QFile::encodeName(m_openPath->text()).toStdString();
     request.lengthMetres =
         m_unit->currentData().toString() == kFeet ? length * kMetresPerFootExact : length;
+    request.loadPath = QFile::encodeName(m_loadPath->text().trimmed()).toStdString();
+    if (!m_port->isHidden()) {
+        request.port = static_cast<std::size_t>(m_port->currentData().toInt());
+    }
 
     m_pendingInputs = inputs();
+    m_pendingLengthMetres = request.lengthMetres;
     m_compute->setEnabled(false);
     m_runner->start<CoaxSweepOutcome>(
         [request](const SweepRunner::Progress& progress) {
@@ -610,7 +654,19 @@ void CoaxSweepWindow::compute() {
             } else if (!outcome.error.empty()) {
                 m_stale = results() != nullptr;
                 updateStale();
-                refuse(QString::fromStdString(outcome.error));
+                if (outcome.ports > 1 && m_port->isHidden()) {
+                    offerPorts(outcome.ports);
+                    refuse(tr("%1 holds %2 ports: choose the port to read under Port, then "
+                              "press Compute.")
+                               .arg(QFileInfo(QFile::decodeName(
+                                                  QByteArray::fromStdString(outcome.refusedPath)))
+                                        .fileName())
+                               .arg(outcome.ports),
+                           m_port);
+                } else {
+                    if (outcome.ports > 1) offerPorts(outcome.ports);
+                    refuse(QString::fromStdString(outcome.error));
+                }
             } else {
                 showResults(std::move(outcome.data));
             }
@@ -632,11 +688,9 @@ void CoaxSweepWindow::showResults(std::shared_ptr<const CoaxSweepData> data) {
     m_stale = false;
     Say(m_warning, WarningText(d.result));
     m_warning->setVisible(!m_warning->text().isEmpty());
-    Say(m_notes, LooksSwapped(d)
-                     ? tr("At the lowest frequencies the short-circuit file looks like an "
-                          "open circuit and the open-circuit file like a short circuit: are "
-                          "the two files swapped?")
-                     : QString());
+    m_shownLengthMetres = m_pendingLengthMetres;
+    if (d.ports > 1) offerPorts(d.ports);
+    Say(m_notes, notesText(d));
     m_notes->setVisible(!m_notes->text().isEmpty());
 
     // The markers stay at the points nearest their frequencies.
@@ -663,7 +717,68 @@ void CoaxSweepWindow::showResults(std::shared_ptr<const CoaxSweepData> data) {
     m_keep->setEnabled(static_cast<int>(m_references.size()) < kMostReferences);
     drawCurves();
     drawSmithChart();
+    m_timeDomain->setData(results(), m_shownLengthMetres);
     updateStale();
+}
+
+void CoaxSweepWindow::offerPorts(std::size_t ports) {
+    const int most = static_cast<int>(std::min<std::size_t>(ports, 64));
+    if (m_port->count() < most) {
+        const QSignalBlocker quiet(m_port);
+        for (int k = m_port->count() + 1; k <= most; ++k) m_port->addItem(QString::number(k), k);
+    }
+    m_port->show();
+    m_portLabel->show();
+}
+
+// The reader's notes on each file, the time domains' refusals and limits,
+// and whether the pair looks swapped, one a line.
+QString CoaxSweepWindow::notesText(const CoaxSweepData& d) const {
+    QStringList lines;
+    for (const CoaxSweepNote& note : d.notes) {
+        lines << tr("%1: %2").arg(
+            QFileInfo(QFile::decodeName(QByteArray::fromStdString(note.file))).fileName(),
+            QString::fromStdString(quil::Sentence(note.text)));
+    }
+    const bool feet = m_unit->currentData().toString() == kFeet;
+    const auto distance = [feet](double metres) {
+        return feet ? tr("%1 ft").arg(Fixed(metres / kMetresPerFootExact, 2))
+                    : tr("%1 m").arg(Fixed(metres, 2));
+    };
+    const struct {
+        const CoaxSweepTimeDomain* domain;
+        QString name;
+    } domains[] = {{&d.openTimeDomain, tr("the open-circuit file")},
+                   {&d.shortTimeDomain, tr("the short-circuit file")},
+                   {d.hasLoad ? &d.loadTimeDomain : nullptr, tr("the load file")}};
+    for (const auto& [t, name] : domains) {
+        if (!t) continue;
+        if (!t->error.empty()) {
+            lines << tr("No time domain of %1: %2")
+                         .arg(name, QString::fromStdString(quil::Sentence(t->error)));
+            continue;
+        }
+        if (t->stride > 1) {
+            lines << tr("The time domain of %1 is of one point in %2 of its %3, for speed: the "
+                        "resolution stays %4, the range is %5.")
+                         .arg(name)
+                         .arg(t->stride)
+                         .arg(t->sweepPoints)
+                         .arg(distance(t->resolutionMetres), distance(t->rangeMetres));
+        }
+        if (t->cableBeyondRange) {
+            lines << tr("The cable is longer than the range of the time domain of %1, %2: "
+                        "reflections from beyond it fold back into it.")
+                         .arg(name, distance(t->rangeMetres));
+        }
+    }
+    if (LooksSwapped(d)) {
+        lines << tr(
+            "At the lowest frequencies the short-circuit file looks like an "
+            "open circuit and the open-circuit file like a short circuit: are "
+            "the two files swapped?");
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void CoaxSweepWindow::drawSmithChart() {
@@ -683,8 +798,9 @@ void CoaxSweepWindow::drawSmithChart() {
 }
 
 CoaxSweepWindow::Inputs CoaxSweepWindow::inputs() const {
-    return {m_shortPath->text(), m_openPath->text(), m_length->text(),
-            m_unit->currentData().toString()};
+    return {m_shortPath->text(), m_openPath->text(),
+            m_length->text(),    m_unit->currentData().toString(),
+            m_loadPath->text(),  m_port->isHidden() ? 0 : m_port->currentData().toInt()};
 }
 
 QString CoaxSweepWindow::summaryLine() const {
@@ -699,6 +815,7 @@ void CoaxSweepWindow::updateStale() {
               : summaryLine());
     for (SweepPlot* plot : m_plots) plot->setDimmed(stale);
     m_smith->setDimmed(stale);
+    m_timeDomain->setDimmed(stale);
 }
 
 namespace {

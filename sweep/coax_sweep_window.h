@@ -9,7 +9,10 @@
 // The files are read and characterised off the interface thread, with a
 // progress bar when that takes longer than a moment and a way to stop it.
 // A refusal is shown in a message box, and the window keeps its inputs and
-// the last good results. The length's unit and the last folder a file dialog
+// the last good results. A file of more than one port brings up the choice
+// of the port read; the reader's notes are shown under the summary. The
+// time domain of either file, or of an optional load file, is drawn below
+// the plots against distance. The length's unit and the last folder a file dialog
 // was in are kept in the settings. The plots, the table, the running of the
 // work and the writing of files are pieces of sweep/ that know nothing of a
 // cable; what does is here.
@@ -44,6 +47,7 @@ class SweepMarkerModel;
 class SweepMarkers;
 class SweepPlot;
 class SweepTableView;
+class TimeDomainPanel;
 
 class CoaxSweepWindow : public QDialog {
     Q_OBJECT
@@ -110,10 +114,14 @@ private:
     // The selected marker's row selected in the marker table and the table of points.
     void followMarkers();
     void savePlot();
+    // The port choice, shown once a file of more than one port has been read.
+    void offerPorts(std::size_t ports);
+    QString notesText(const CoaxSweepData& d) const;
 
     // The inputs as typed, to tell whether the results still match them.
     struct Inputs {
-        QString shortPath, openPath, length, unit;
+        QString shortPath, openPath, length, unit, loadPath;
+        int port = 0;
         bool operator==(const Inputs&) const = default;
     };
     Inputs inputs() const;
@@ -142,6 +150,13 @@ private:
     PathEdit* m_openPath = nullptr;
     QPushButton* m_browseShort = nullptr;
     QPushButton* m_browseOpen = nullptr;
+    PathEdit* m_loadPath = nullptr;
+    QPushButton* m_browseLoad = nullptr;
+    QLabel* m_portLabel = nullptr;
+    QComboBox* m_port = nullptr;
+    TimeDomainPanel* m_timeDomain = nullptr;
+    double m_shownLengthMetres = 0;
+    double m_pendingLengthMetres = 0;
     QLineEdit* m_length = nullptr;
     QComboBox* m_unit = nullptr;
     QPushButton* m_compute = nullptr;

@@ -712,7 +712,7 @@ struct SweepPlot::Impl {
         }
         const auto i = static_cast<std::size_t>(found);
         cursorIndex = i;
-        QString text = QString::number(frequencies[i], 'f', 6) + SweepPlot::tr(" MHz");
+        QString text = QString::number(frequencies[i], 'f', axisDecimals) + ' ' + axisUnit;
         for (Drawn& d : curves) {
             const double value = d.curve.values[i];
             text += QStringLiteral("   ") + d.curve.name + ' ' +
@@ -740,6 +740,7 @@ struct SweepPlot::Impl {
     // frequency, its number at the top and a dot on each curve; the selected
     // one in the highlight colour.
     void DrawMarkers(QPainter& painter) const {
+        DrawLine(painter);
         if (!markers || curves.empty()) return;
         const QRectF area = chart->mapToScene(chart->plotArea()).boundingRect();
         const QPalette& palette = view->palette();
@@ -780,9 +781,35 @@ struct SweepPlot::Impl {
         painter.restore();
     }
 
+    bool LineShown() const {
+        return std::isfinite(lineAt) && !curves.empty() && lineAt >= Low() && lineAt <= High() &&
+               (!logarithmic || lineAt > 0);
+    }
+
+    // The line at lineAt, solid in the text's colour, its name at its foot.
+    void DrawLine(QPainter& painter) const {
+        if (!LineShown()) return;
+        const QRectF area = chart->mapToScene(chart->plotArea()).boundingRect();
+        const double x =
+            chart->mapToScene(chart->mapToPosition(QPointF(lineAt, 0), curves.front().line)).x();
+        const QPalette& palette = view->palette();
+        painter.save();
+        QColor colour = palette.color(QPalette::Text);
+        colour.setAlphaF(0.7);
+        painter.setPen(QPen(colour, 2));
+        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        const QFontMetrics metrics(view->font());
+        painter.drawText(QPointF(x + 4, area.bottom() - metrics.descent() - 2), lineName);
+        painter.restore();
+    }
+
     SweepPlot& plot;
     QChart* chart;
     View* view = nullptr;
+    QString axisUnit = SweepPlot::tr("MHz");
+    int axisDecimals = 6;
+    double lineAt = std::numeric_limits<double>::quiet_NaN();
+    QString lineName;
     QValueAxis* linearAxis = nullptr;
     QLogValueAxis* logAxis = nullptr;
     bool logarithmic = false;
@@ -851,6 +878,25 @@ void SweepPlot::setLogarithmic(bool logarithmic) { m->SetLogarithmic(logarithmic
 bool SweepPlot::isLogarithmic() const { return m->logarithmic; }
 
 void SweepPlot::resetZoom() { m->ResetZoom(); }
+
+void SweepPlot::setAxis(const QString& title, const QString& unit, int decimals) {
+    m->linearAxis->setTitleText(title);
+    m->logAxis->setTitleText(title);
+    m->axisUnit = unit;
+    m->axisDecimals = decimals;
+}
+
+void SweepPlot::setLine(double at, const QString& name) {
+    m->lineAt = at;
+    m->lineName = name;
+    m->view->viewport()->update();
+}
+
+double SweepPlot::lineAt() const { return m->lineAt; }
+
+QString SweepPlot::lineName() const { return m->lineName; }
+
+bool SweepPlot::isLineShown() const { return m->LineShown(); }
 
 QSize SweepPlot::chartSize() const { return m->view->viewport()->size(); }
 

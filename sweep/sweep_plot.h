@@ -1,15 +1,17 @@
 #pragma once
 
-// One plot of a sweep window: one or two curves against frequency in MHz,
-// the first on the left axis and a second on the right, with marked points
-// drawn over their curve, a fitted law's line over it and a band of its
-// uncertainty around it, on a linear or a logarithmic frequency axis.
+// One plot of a sweep window: one or two curves against frequency in MHz
+// (or against what its bottom axis is set to, distance say), the first on
+// the left axis and a second on the right, with marked points drawn over
+// their curve, a fitted law's line over it and a band of its uncertainty
+// around it, on a linear or a logarithmic frequency axis.
 // Hovering shows the values of the nearest point below the plot; dragging
 // zooms to the dragged rectangle, the right button zooms back out and a
 // double click resets the zoom. A click, or Enter, asks for a marker at the
 // nearest point; the arrow keys ask to move the selected marker (Shift: by
 // ten points) and Delete to remove it. The markers of a SweepMarkers are
-// drawn with their numbers at their frequencies. Whatever the sweep's
+// drawn with their numbers at their frequencies, and a line at one value of
+// the bottom axis where one is set. Whatever the sweep's
 // length, only the points DecimateForDisplay picks for the visible range at
 // the plot's width in pixels are handed to the drawing. Up to four
 // reference traces are drawn dashed behind the curves. The plot knows
@@ -97,6 +99,18 @@ public:
     bool isLogarithmic() const;
 
     void resetZoom();
+
+    // The axis along the bottom: its title and the unit and decimals of its
+    // value in the readout; "Frequency (MHz)" until set.
+    void setAxis(const QString& title, const QString& unit, int decimals);
+
+    // A line across the plot at the value at of the bottom axis, named at its
+    // foot (a cable's end, say); not a number draws none.
+    void setLine(double at, const QString& name);
+    double lineAt() const;
+    QString lineName() const;
+    // Whether the line is within the range shown.
+    bool isLineShown() const;
 
     // The chart as shown, without the cursor's marker and the readout.
     QSize chartSize() const;

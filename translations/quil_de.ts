@@ -1087,10 +1087,6 @@ Statusleiste ein/aus</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Touchstone one-port (*.s1p *.S1P);;All files (*)</source>
-        <translation>Touchstone-Eintor (*.s1p *.S1P);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>Enter the path of the short-circuit file, or choose it with Browse...</source>
         <translation>Den Pfad der Kurzschluss-Datei eingeben oder sie mit Durchsuchen... wählen</translation>
     </message>
@@ -1274,6 +1270,82 @@ Statusleiste ein/aus</translation>
         <source>Fitted law</source>
         <translation>Angepasster Dämpfungsverlauf</translation>
     </message>
+    <message>
+        <source>Load file</source>
+        <translation>Verbraucher-Datei</translation>
+    </message>
+    <message>
+        <source>optional: the cable with whatever is on its far end</source>
+        <translation>wahlweise: das Kabel mit dem, was an seinem fernen Ende liegt</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>Durchsuc&amp;hen...</translation>
+    </message>
+    <message>
+        <source>Choose the load file</source>
+        <translation>Verbraucher-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>The port read of files of more than one port</source>
+        <translation>Der gelesene Port von Dateien mit mehr als einem Port</translation>
+    </message>
+    <message>
+        <source>&amp;Use port:</source>
+        <translation>Port &amp;wählen:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;ad file:</source>
+        <translation>&amp;Verbraucher-Datei:</translation>
+    </message>
+    <message>
+        <source>Touchstone (*.s1p *.s2p *.s3p *.s4p *.S1P *.S2P *.S3P *.S4P);;All files (*)</source>
+        <translation>Touchstone (*.s1p *.s2p *.s3p *.s4p *.S1P *.S2P *.S3P *.S4P);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 ports: choose the port to read under Port, then press Compute.</source>
+        <translation>%1 hat %2 Ports: den zu lesenden Port unter „Port wählen“ einstellen, dann „Berechnen“ drücken.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>the open-circuit file</source>
+        <translation>der Leerlauf-Datei</translation>
+    </message>
+    <message>
+        <source>the short-circuit file</source>
+        <translation>der Kurzschluss-Datei</translation>
+    </message>
+    <message>
+        <source>the load file</source>
+        <translation>der Verbraucher-Datei</translation>
+    </message>
+    <message>
+        <source>No time domain of %1: %2</source>
+        <translation>Kein Zeitbereich %1: %2</translation>
+    </message>
+    <message>
+        <source>The time domain of %1 is of one point in %2 of its %3, for speed: the resolution stays %4, the range is %5.</source>
+        <translation>Der Zeitbereich %1 nimmt der Geschwindigkeit wegen einen Punkt von %2 seiner %3: die Auflösung bleibt %4, die Reichweite ist %5.</translation>
+    </message>
+    <message>
+        <source>The cable is longer than the range of the time domain of %1, %2: reflections from beyond it fold back into it.</source>
+        <translation>Das Kabel ist länger als die Reichweite des Zeitbereichs %1, %2: Reflexionen von jenseits davon falten sich in ihn zurück.</translation>
+    </message>
 </context>
 <context>
     <name>quil::SmithChart</name>
@@ -1329,8 +1401,8 @@ Statusleiste ein/aus</translation>
         <translation>Anzeige %1</translation>
     </message>
     <message>
-        <source> MHz</source>
-        <translation> MHz</translation>
+        <source>MHz</source>
+        <translation>MHz</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1430,105 @@ Statusleiste ein/aus</translation>
     <message>
         <source>Stopped.</source>
         <translation>Abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>quil::TimeDomainPanel</name>
+    <message>
+        <source>Time domain of</source>
+        <translation>Zeitbereich für</translation>
+    </message>
+    <message>
+        <source>Time domain shows</source>
+        <translation>Zeitbereich zeigt</translation>
+    </message>
+    <message>
+        <source>Impedance</source>
+        <translation>Impedanz</translation>
+    </message>
+    <message>
+        <source>Step ρ</source>
+        <translation>Sprungantwort ρ</translation>
+    </message>
+    <message>
+        <source>T&amp;ime domain of:</source>
+        <translation>Zeitbereich f&amp;ür:</translation>
+    </message>
+    <message>
+        <source>&amp;Quantity:</source>
+        <translation>Gr&amp;öße:</translation>
+    </message>
+    <message>
+        <source>Time domain</source>
+        <translation>Zeitbereich</translation>
+    </message>
+    <message>
+        <source>Time-domain markers</source>
+        <translation>Marker im Zeitbereich</translation>
+    </message>
+    <message>
+        <source>Time domain note</source>
+        <translation>Hinweis zum Zeitbereich</translation>
+    </message>
+    <message>
+        <source>Open-circuit file</source>
+        <translation>Leerlauf-Datei</translation>
+    </message>
+    <message>
+        <source>Short-circuit file</source>
+        <translation>Kurzschluss-Datei</translation>
+    </message>
+    <message>
+        <source>Load file</source>
+        <translation>Verbraucher-Datei</translation>
+    </message>
+    <message>
+        <source>No time domain of this file: see the notes.</source>
+        <translation>Kein Zeitbereich dieser Datei: siehe die Hinweise.</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Distance (ft)</source>
+        <translation>Entfernung (ft)</translation>
+    </message>
+    <message>
+        <source>Distance (m)</source>
+        <translation>Entfernung (m)</translation>
+    </message>
+    <message>
+        <source>|Impulse|</source>
+        <translation>|Impuls|</translation>
+    </message>
+    <message>
+        <source>Cable end, %1 %2</source>
+        <translation>Kabelende, %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 Ω, ρ %2</source>
+        <translation>%1 Ω, ρ %2</translation>
+    </message>
+    <message>
+        <source>|impulse| %1</source>
+        <translation>|Impuls| %1</translation>
+    </message>
+    <message>
+        <source>Marker %1: %2, %3</source>
+        <translation>Marker %1: %2, %3</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,71 @@ TEST(TdrCommand, JsonHoldsTheSettingsTheNotesAndThePoints) {
     EXPECT_TRUE(b["points"][10]["impedance_ohms"].is_null());
 }
 
+// A two-port file of the same cable on port 2, port 1 a 50-ohm match: --port
+// 2 reads it as the one-port file, to the byte; without --port, or with a
+// port it has not, it is refused; a one-port file reads as always with --port 1.
+TEST(TdrCommand, PortReadsOnePortOfATwoPortFile) {
+    const SweepFile open("open", 0.5e6, 0.5e6, 400, SeventyFiveIntoFifty);
+    const std::string twoPort =
+        testing::TempDir() + "quil_tdr_" + std::to_string(getpid()) + "_two_port.s2p";
+    {
+        std::ofstream file(twoPort, std::ios::binary);
+        file << "# Hz S RI R 50\n";
+        for (int i = 0; i < 400; ++i) {
+            const double hz = 0.5e6 + 0.5e6 * i;
+            const Complex z = SeventyFiveIntoFifty(hz);
+            const Complex rho = (z - 50.0) / (z + 50.0);
+            file << Shortest(hz) << " 0 0 0.5 0 0.5 0 " << Shortest(rho.real()) << ' '
+                 << Shortest(rho.imag()) << '\n';
+        }
+    }
+    const std::string tail = " --velocity-factor 0.66 --csv";
+    const Outcome one = QuilCalc("tdr --file " + open.Path() + tail);
+    ASSERT_EQ(one.status, 0) << one.err;
+    const Outcome second = QuilCalc("tdr --file " + twoPort + " --port 2" + tail);
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.out, one.out);
+    EXPECT_EQ(second.err, "");
+    const Outcome first = QuilCalc("tdr --file " + open.Path() + " --port 1" + tail);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, one.out);
+
+    const Outcome none = QuilCalc("tdr --file " + twoPort + tail);
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_NE(none.err.find("--port K reads port K's reflection"), std::string::npos) << none.err;
+    const Outcome beyond = QuilCalc("tdr --file " + twoPort + " --port 3" + tail);
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_NE(beyond.err.find("has no port 3"), std::string::npos) << beyond.err;
+    const Outcome zero = QuilCalc("tdr --file " + twoPort + " --port 0" + tail);
+    EXPECT_EQ(zero.status, 2);
+    EXPECT_NE(zero.err.find("--port"), std::string::npos) << zero.err;
+    std::remove(twoPort.c_str());
+}
+
+// The reader's notes on the file go to standard error as the other sweep
+// commands write them and into --json, and change no exit status.
+TEST(TdrCommand, WritesTheReadersNotes) {
+    const std::string path =
+        testing::TempDir() + "quil_tdr_" + std::to_string(getpid()) + "_commas.s1p";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "# Hz S RI R 50\n";
+        for (int i = 1; i <= 50; ++i) {
+            file << i << "000000 0,25 -0,5\n";
+        }
+    }
+    const Outcome run = QuilCalc("tdr --file " + path + " --velocity-factor 0.66 --json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string prefix = "quil-calc: note: " + path + ": ";
+    EXPECT_EQ(run.err.substr(0, prefix.size()), prefix) << run.err;
+    EXPECT_NE(run.err.find("decimal comma"), std::string::npos) << run.err;
+    const nlohmann::json j = nlohmann::json::parse(run.out);
+    ASSERT_EQ(j["notes"].size(), 1u);
+    EXPECT_EQ("quil-calc: note: " + j["notes"][0].get<std::string>() + "\n", run.err);
+    std::remove(path.c_str());
+}
+
 TEST(TdrCommand, PrintsATableForATerminal) {
     const SweepFile file("line", 0.5e6, 0.5e6, 1000, SeventyFiveIntoFifty);
     const Outcome run = QuilCalc("tdr --file " + file.Path() + " --velocity-factor 0.66");
@@ -301,7 +366,7 @@ TEST(TdrCommand, HelpNamesTheOptions) {
     EXPECT_EQ(run.status, 0);
     for (const char* text :
          {"--file FILE", "--velocity-factor V", "--short FILE", "--open FILE", "--lengthFeet FEET",
-          "--lengthMetres METRES", "--mode", "--window", "--csv", "--json"}) {
+          "--lengthMetres METRES", "--mode", "--window", "--csv", "--json", "--port K"}) {
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
     }
 }

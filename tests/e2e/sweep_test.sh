@@ -45,7 +45,8 @@ focus "$main"
 xdotool key alt+f w
 sweep=$(wait_window "$title") || give_up "File > Coax Sweep... opened no window \"$title\""
 
-# The focus starts in the short-circuit field; each field is two Tabs on, past its Browse....
+# The focus starts in the short-circuit field; each field is two Tabs on, past its Browse...,
+# and the length four past the open-circuit field, past the load file's field and its Browse....
 focus "$sweep"
 sleep 0.5
 # The table fills the lower third.
@@ -53,7 +54,7 @@ empty=$("$window_digest" "$sweep" 70)
 xdotool type --delay 10 "$short"
 xdotool key Tab Tab
 xdotool type --delay 10 "$open"
-xdotool key Tab Tab
+xdotool key Tab Tab Tab Tab
 xdotool type --delay 10 "100"
 xdotool key Return
 wait_digest_change "$sweep" 70 "$empty" || fail "Enter in the Coax Sweep window filled no table"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <complex>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ protected:
     void SetUp() override {
         const quil::test::SweepPair pair =
             m_files.Write("coax", quil::test::HundredFeetOfCoax(), 1e6, 2e3, 60'001);
-        m_request = {pair.shortPath.toStdString(), pair.openPath.toStdString(), 30.48};
+        m_request = {
+            pair.shortPath.toStdString(), pair.openPath.toStdString(), 30.48, {}, quil::kNoPort};
     }
 
     quil::test::SweepFiles m_files;
@@ -113,6 +115,70 @@ TEST_F(CoaxSweepJob, LeavesOutThePointsWithNoFiniteImpedance) {
     ASSERT_EQ(outcome.error, "");
     ASSERT_NE(outcome.data, nullptr);
     EXPECT_EQ(outcome.data->frequencyMhz, (std::vector<double>{1, 1.004}));
+}
+
+// A long sweep is transformed on one point in k: a harmonic grid stays
+// harmonic (low-pass), k as small as gives the most points, but never so
+// large that the range falls below twice the cable.
+TEST(CoaxSweepJobTimeDomain, ALongSweepIsThinnedKeepingItsGridAndTheRange) {
+    const quil::test::SweepFiles files;
+    const quil::test::SweepPair harmonic =
+        files.Write("harmonic", quil::test::HundredFeetOfCoax(), 2e3, 2e3, 40'001);
+    const quil::test::SweepPair offset =
+        files.Write("offset", quil::test::HundredFeetOfCoax(), 1e6, 2e3, 60'001);
+    const quil::test::SweepPair coarse =
+        files.Write("coarse", quil::test::HundredFeetOfCoax(), 1e6, 1e5, 60'001);
+    struct Case {
+        const quil::test::SweepPair* pair;
+        double lengthMetres;
+        std::size_t stride;
+        quil::TimeDomainMode mode;
+    };
+    const Case cases[] = {
+        {&harmonic, 30.48, 10, quil::TimeDomainMode::LowPass},
+        {&offset, 30.48, 15, quil::TimeDomainMode::BandPass},
+        // 0.66 c / (8 x 100 kHz x 30.48 m) = 8.1: a stride of 15 would bring the range
+        // below twice the cable.
+        {&coarse, 30.48, 8, quil::TimeDomainMode::BandPass},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pair->openPath.toStdString());
+        const CoaxSweepOutcome outcome = RunCoaxSweep({c.pair->shortPath.toStdString(),
+                                                       c.pair->openPath.toStdString(),
+                                                       c.lengthMetres,
+                                                       {},
+                                                       quil::kNoPort},
+                                                      {});
+        ASSERT_NE(outcome.data, nullptr) << outcome.error;
+        const quil::CoaxSweepData& d = *outcome.data;
+        const quil::CoaxSweepTimeDomain& t = d.openTimeDomain;
+        ASSERT_EQ(t.error, "");
+        EXPECT_EQ(t.stride, c.stride);
+        EXPECT_EQ(t.mode, c.mode);
+        EXPECT_FALSE(t.cableBeyondRange);
+        EXPECT_GE(t.rangeMetres, 2 * c.lengthMetres);
+
+        // The same as the transform of the thinned sweep, with the measured factor.
+        const quil::TouchstoneResult open =
+            quil::ReadTouchstoneFile(c.pair->openPath.toStdString());
+        std::vector<double> hz;
+        std::vector<quil::Impedance> z;
+        const std::size_t first = c.mode == quil::TimeDomainMode::LowPass ? c.stride - 1 : 0;
+        for (std::size_t i = first; i < open.sweep.frequencyHz.size(); i += c.stride) {
+            hz.push_back(open.sweep.frequencyHz[i]);
+            z.push_back(open.sweep.impedance[i]);
+        }
+        const std::vector<std::complex<double>> rho = quil::ReflectionsOf({hz, z, 50});
+        const quil::TimeDomainResult r = quil::TransformToTimeDomain(
+            {hz, rho, 50}, {.velocityFactor = d.result.summary.velocityFactor,
+                            .cableLengthMetres = c.lengthMetres});
+        ASSERT_EQ(r.error, "");
+        ASSERT_EQ(t.distanceMetres.size(), r.points.size());
+        for (std::size_t i = 0; i < r.points.size(); i += 101) {
+            EXPECT_EQ(t.distanceMetres[i], r.points[i].distanceMetres);
+            EXPECT_EQ(t.impulse[i], r.points[i].impulse);
+        }
+    }
 }
 
 }  // namespace

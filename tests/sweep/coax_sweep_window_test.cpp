@@ -61,6 +61,7 @@
 #include "sweep/smith_chart.h"
 #include "sweep/sweep_markers.h"
 #include "sweep/sweep_plot.h"
+#include "sweep/time_domain_panel.h"
 #include "tests/support/controls.h"
 #include "tests/support/full_file_system.h"
 #include "tests/support/modal.h"
@@ -167,9 +168,17 @@ protected:
     QComboBox* Unit() const { return Named<QComboBox>(m_window.get(), "Length unit"); }
     QTableView* Table() const { return Named<QTableView>(m_window.get(), "Points"); }
     QLabel* Label(const QString& name) const { return Named<QLabel>(m_window.get(), name); }
+    // The three plots against frequency.
     std::vector<quil::SweepPlot*> Plots() const {
-        const QList<quil::SweepPlot*> plots = m_window->findChildren<quil::SweepPlot*>();
-        return {plots.begin(), plots.end()};
+        std::vector<quil::SweepPlot*> plots;
+        for (quil::SweepPlot* plot : m_window->findChildren<quil::SweepPlot*>()) {
+            if (plot != TimeDomain()) plots.push_back(plot);
+        }
+        return plots;
+    }
+    quil::SweepPlot* TimeDomain() const {
+        const auto* panel = m_window->findChild<quil::TimeDomainPanel*>();
+        return panel ? panel->plot() : nullptr;
     }
 
     // Replaces a field's text as a user does: select all, type.
@@ -240,7 +249,7 @@ protected:
 TEST_F(CoaxSweepWindowTest, TheInputsAreNamedForAScreenReaderAndComputeIsTheDefault) {
     EXPECT_EQ(m_window->windowTitle(), "Coax Sweep - Quil");
     EXPECT_FALSE(m_window->isModal());
-    for (const char* name : {"Short-circuit file", "Open-circuit file", "Length"}) {
+    for (const char* name : {"Short-circuit file", "Open-circuit file", "Load file", "Length"}) {
         EXPECT_NE(Named<QLineEdit>(m_window.get(), name), nullptr) << name;
     }
     ASSERT_NE(Unit(), nullptr);
@@ -252,7 +261,7 @@ TEST_F(CoaxSweepWindowTest, TheInputsAreNamedForAScreenReaderAndComputeIsTheDefa
     EXPECT_EQ(
         std::count_if(buttons.begin(), buttons.end(),
                       [](const QPushButton* b) { return b->accessibleName() == "Browse..."; }),
-        2);
+        3);
 
     // Enter in the length field presses Compute.
     Enter(m_example, "100");
@@ -1284,4 +1293,198 @@ TEST_F(CoaxSweepWindowTest, VelocityFactorsNotAboveZeroAreMarkedAsSuch) {
     EXPECT_EQ(warning,
               "20 of 20 points have a velocity factor of 0 or below, which is impossible "
               "(the first at 1 MHz): check the files and the length.");
+}
+
+// The index of the time-domain point nearest metres.
+std::size_t NearestAt(const quil::CoaxSweepTimeDomain& t, double metres) {
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < t.distanceMetres.size(); ++i) {
+        if (std::abs(t.distanceMetres[i] - metres) < std::abs(t.distanceMetres[best] - metres)) {
+            best = i;
+        }
+    }
+    return best;
+}
+
+// On a harmonic grid, the open's impedance along the cable reads 50 ohms in
+// its middle, its step goes towards +1 past the end and the short's towards
+// -1; the readout and the markers give the distance in the window's unit, and
+// the entered length is drawn as a line in that unit.
+TEST_F(CoaxSweepWindowTest, TheTimeDomainShowsTheImpedanceAlongTheCableAndItsEnd) {
+    const SweepPair line =
+        m_files.Write("harmonic", quil::test::HundredFeetOfCoax(), 0.5e6, 0.5e6, 400);
+    Compute(line, "100");
+    quil::SweepPlot* plot = TimeDomain();
+    ASSERT_NE(plot, nullptr);
+    const quil::CoaxSweepData& d = *m_window->results();
+    ASSERT_EQ(d.openTimeDomain.error, "");
+    EXPECT_EQ(d.openTimeDomain.mode, quil::TimeDomainMode::LowPass);
+    EXPECT_EQ(d.openTimeDomain.stride, 1u);
+    EXPECT_EQ(plot->lineAt(), 100);
+    EXPECT_EQ(plot->lineName(), "Cable end, 100.00 ft");
+    EXPECT_TRUE(plot->isLineShown());
+
+    auto* of = Named<QComboBox>(m_window.get(), "Time domain of");
+    auto* shows = Named<QComboBox>(m_window.get(), "Time domain shows");
+    ASSERT_NE(of, nullptr);
+    ASSERT_NE(shows, nullptr);
+    EXPECT_EQ(of->count(), 2);  // no load file
+    EXPECT_EQ(of->currentText(), "Open-circuit file");
+    const std::size_t middle = NearestAt(d.openTimeDomain, 50 * 0.3048);
+    // The loss raises the reading along the line a little.
+    EXPECT_NEAR(d.openTimeDomain.impedanceOhms[middle], 50, 5);
+    const PlotUnderTest td{plot, plot->findChild<QGraphicsView*>()};
+    ASSERT_NE(td.view, nullptr);
+    // The readout of the point under the pointer (many points share a pixel):
+    // its distance in feet and its impedance.
+    QCoreApplication::processEvents();
+    QTest::mouseMove(td.view->viewport(), td.At(middle));
+    const QString readout = plot->readoutText();
+    const std::size_t read = NearestAt(d.openTimeDomain, Read(readout.section(' ', 0, 0)) * 0.3048);
+    EXPECT_EQ(readout, Fixed(d.openTimeDomain.distanceFeet[read], 3) + " ft   Impedance " +
+                           Fixed(d.openTimeDomain.impedanceOhms[read], 2) + " \u03a9");
+
+    // The step: past the end the open reflects towards +1, the short towards -1.
+    shows->setCurrentIndex(1);
+    const std::size_t beyond = NearestAt(d.openTimeDomain, 120 * 0.3048);
+    EXPECT_GT(d.openTimeDomain.step[beyond], 0.5);
+    EXPECT_LT(d.shortTimeDomain.step[beyond], -0.5);
+    const auto [low, high] = plot->valueRange(0);
+    EXPECT_LT(low, d.openTimeDomain.step[middle]);
+    EXPECT_GT(high, d.openTimeDomain.step[beyond]);
+    of->setCurrentIndex(1);
+    EXPECT_EQ(of->currentText(), "Short-circuit file");
+    EXPECT_LT(plot->valueRange(0).first, d.shortTimeDomain.step[beyond]);
+
+    // A marker by a click, listed with its distance and values.
+    QTest::mouseClick(td.view->viewport(), Qt::LeftButton, Qt::NoModifier, td.At(beyond));
+    EXPECT_EQ(plot->markersShown(), std::vector{1});
+    QLabel* list = Label("Time-domain markers");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(), "Marker 1: " + Fixed(d.shortTimeDomain.distanceFeet[beyond], 3) +
+                                " ft, " + Fixed(d.shortTimeDomain.impedanceOhms[beyond], 2) +
+                                " \u03a9, \u03c1 " + Fixed(d.shortTimeDomain.step[beyond], 5));
+    // The frequency plots' markers are their own.
+    for (const quil::SweepPlot* other : Plots()) EXPECT_TRUE(other->markersShown().empty());
+
+    // In metres, the axis, the line and the markers follow.
+    Unit()->setCurrentText("metres");
+    EXPECT_NEAR(plot->lineAt(), 30.48, 1e-12);
+    EXPECT_EQ(plot->lineName(), "Cable end, 30.48 m");
+    EXPECT_TRUE(list->text().startsWith(
+        "Marker 1: " + Fixed(d.shortTimeDomain.distanceMetres[beyond], 3) + " m, "));
+}
+
+// A load file is transformed with the pair's velocity factor and offered
+// beside them; one that is refused is a note, and the rest is shown.
+TEST_F(CoaxSweepWindowTest, TheLoadFileIsTransformedAndItsRefusalIsANote) {
+    const SweepPair line =
+        m_files.Write("harmonic", quil::test::HundredFeetOfCoax(), 0.5e6, 0.5e6, 400);
+    Type("Load file", line.shortPath);
+    Compute(line, "100");
+    const quil::CoaxSweepData& d = *m_window->results();
+    ASSERT_TRUE(d.hasLoad);
+    ASSERT_EQ(d.loadTimeDomain.error, "");
+    EXPECT_EQ(d.loadTimeDomain.step, d.shortTimeDomain.step);
+    auto* of = Named<QComboBox>(m_window.get(), "Time domain of");
+    ASSERT_EQ(of->count(), 3);
+    EXPECT_EQ(of->itemText(2), "Load file");
+    of->setCurrentIndex(1);
+    const auto shortRange = TimeDomain()->valueRange(0);
+    of->setCurrentIndex(2);
+    EXPECT_EQ(TimeDomain()->valueRange(0), shortRange);
+
+    // Refused: the load's note, and the pair's results all the same.
+    Type("Load file", QDir(m_files.Folder()).filePath("missing.s1p"));
+    ExpectNoModal([this] { ClickCompute(); });
+    ASSERT_NE(m_window->results(), nullptr);
+    EXPECT_NE(m_window->results()->loadTimeDomain.error, "");
+    QLabel* notes = Label("Notes");
+    EXPECT_FALSE(notes->isHidden());
+    EXPECT_TRUE(notes->text().startsWith("No time domain of the load file: "))
+        << notes->text().toStdString();
+    EXPECT_EQ(notes->accessibleDescription(), notes->text());
+
+    // A grid of unequal steps allows neither transform: a note for each file.
+    const QString uneven = m_files.WriteText(
+        "uneven-short.s1p", "# Hz S RI R 50\n1000000 -0.9 0\n2000000 -0.9 0.1\n4000000 -0.8 0.2\n");
+    const QString unevenOpen = m_files.WriteText(
+        "uneven-open.s1p", "# Hz S RI R 50\n1000000 0.9 0\n2000000 0.9 -0.1\n4000000 0.8 -0.2\n");
+    Type("Load file", "");
+    Enter({uneven, unevenOpen}, "1");
+    ExpectNoModal([this] { ClickCompute(); });
+    ASSERT_NE(m_window->results(), nullptr);
+    EXPECT_NE(m_window->results()->openTimeDomain.error, "");
+    EXPECT_TRUE(notes->text().contains("No time domain of the open-circuit file: "));
+    EXPECT_TRUE(notes->text().contains("No time domain of the short-circuit file: "));
+    EXPECT_FALSE(Label("Time domain note")->isHidden());
+}
+
+// A two-port pair is refused until a port is chosen, the choice appearing
+// then; port 2 holding the cable reads as the one-port pair. The reader's
+// notes show under the summary.
+TEST_F(CoaxSweepWindowTest, AFileOfTwoPortsBringsThePortChoiceAndNotesAreShown) {
+    auto* port = Named<QComboBox>(m_window.get(), "Port");
+    ASSERT_NE(port, nullptr);
+    EXPECT_TRUE(port->isHidden());
+    Compute(m_example, "100");
+    EXPECT_TRUE(port->isHidden());
+    const QString oneSummary = Label("Summary")->text();
+
+    // Each row: S11 a match, S21 and S12 0.5, S22 the cable.
+    const auto twoPort = [this](const QString& from, const QString& name) {
+        QFile in(from);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        std::string text;
+        for (const QByteArray& row : in.readAll().split('\n')) {
+            const QList<QByteArray> fields = row.simplified().split(' ');
+            if (row.startsWith('#') || row.startsWith('!')) {
+                text += row.toStdString() + '\n';
+            } else if (fields.size() == 3) {
+                text += fields[0].toStdString() + " 0 0 0.5 0 0.5 0 " + fields[1].toStdString() +
+                        ' ' + fields[2].toStdString() + '\n';
+            }
+        }
+        return m_files.WriteText(name, text);
+    };
+    const SweepPair two{twoPort(m_example.shortPath, "two-short.s2p"),
+                        twoPort(m_example.openPath, "two-open.s2p")};
+    Enter(two, "100");
+    const ModalSeen seen = ExpectModal([this] { ClickCompute(); });
+    EXPECT_EQ(seen.text,
+              "two-short.s2p holds 2 ports: choose the port to read under Port, then press "
+              "Compute.");
+    EXPECT_FALSE(port->isHidden());
+    ASSERT_EQ(port->count(), 2);
+    EXPECT_EQ(port->itemText(1), "2");
+    port->setCurrentIndex(1);
+    ExpectNoModal([this] { ClickCompute(); });
+    EXPECT_EQ(Label("Summary")->text().section(":   ", 1), oneSummary.section(":   ", 1));
+    EXPECT_TRUE(Label("Notes")->isHidden());
+
+    // A file of one port has no port 2, and reads as always with port 1.
+    Enter(m_example, "100");
+    const ModalSeen beyond = ExpectModal([this] { ClickCompute(); });
+    EXPECT_NE(beyond.text.find("has no port 2"), std::string::npos) << beyond.text;
+    port->setCurrentIndex(0);
+    ExpectNoModal([this] { ClickCompute(); });
+    EXPECT_EQ(Label("Summary")->text(), oneSummary);
+
+    // Decimal commas: the reader's note, by the file's name.
+    QFile in(m_example.openPath);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray text = in.readAll();
+    QByteArray commas;
+    for (const QByteArray& row : text.split('\n')) {
+        commas += (row.startsWith('#') ? row : QByteArray(row).replace('.', ',')) + '\n';
+    }
+    const QString open = m_files.WriteText("commas-open.s1p", commas.toStdString());
+    Enter({m_example.shortPath, open}, "100");
+    ExpectNoModal([this] { ClickCompute(); });
+    QLabel* notes = Label("Notes");
+    EXPECT_FALSE(notes->isHidden());
+    EXPECT_EQ(notes->text(),
+              "commas-open.s1p: The numbers are written with a decimal comma, which is read as a "
+              "decimal point.");
+    EXPECT_EQ(notes->accessibleDescription(), notes->text());
 }
