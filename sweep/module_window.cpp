@@ -1,0 +1,70 @@
+#include "sweep/module_window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QPointer>
+#include <QShortcut>
+#include <QWidget>
+
+#include "platform/help/help_engine.h"
+#include "platform/ui/wnd.h"
+
+namespace quil {
+
+struct ModuleWindow::Impl {
+    using Create = QWidget* (*)(QWidget* parent);
+
+    // Loads the module once; it stays loaded, since windows and work made by
+    // its code may outlive any one window.
+    bool Load() {
+        if (create) return true;
+        library.setFileName(QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                            QStringLiteral("/../") + path));
+        if (!library.load()) {
+            error = library.errorString();
+            return false;
+        }
+        create = reinterpret_cast<Create>(library.resolve(entry));
+        if (!create) error = library.errorString();
+        return create != nullptr;
+    }
+
+    QString path;
+    const char* entry;
+    QString title;
+    QLibrary library;
+    Create create = nullptr;
+    QString error;
+    QPointer<QWidget> window;
+};
+
+ModuleWindow::ModuleWindow(QString modulePath, const char* entry, QString title)
+    : m(std::make_unique<Impl>()) {
+    m->path = std::move(modulePath);
+    m->entry = entry;
+    m->title = std::move(title);
+}
+
+ModuleWindow::~ModuleWindow() = default;
+
+void ModuleWindow::Show(unsigned helpContext) {
+    if (!m->window) {
+        if (!m->Load()) {
+            AfxMessageBox("The " + m->title.toStdString() +
+                              " window cannot be opened: " + m->error.toStdString(),
+                          MB_OK | MB_ICONWARNING);
+            return;
+        }
+        CWnd* main = AfxGetMainWnd();
+        m->window = m->create(main ? main->GetWidget() : nullptr);
+        auto* help = new QShortcut(QKeySequence::HelpContents, m->window);
+        QObject::connect(help, &QShortcut::activated,
+                         [helpContext] { AfxShowHelp(AfxGetHelpTopic(helpContext)); });
+    }
+    m->window->show();
+    m->window->raise();
+    m->window->activateWindow();
+}
+
+}  // namespace quil
