@@ -16,6 +16,7 @@
 const CCmdTarget::MessageEntry CQuilApp::messageEntries[] = {
     OnCommand(ID_FILE_COAXZ, &CQuilApp::OnFileCoaxz),
     OnCommand(ID_FILE_COAX_SWEEP, &CQuilApp::OnFileCoaxSweep),
+    OnCommand(ID_FILE_LOAD_SWEEP, &CQuilApp::OnFileLoadSweep),
     OnCommand(ID_FILE_NEW, &CQuilApp::OnFileNew),
     OnCommand(ID_FILE_OPEN, &CQuilApp::OnFileOpen),
     OnCommand(ID_APP_ABOUT, &CQuilApp::OnAppAbout),
@@ -51,6 +52,8 @@ void CQuilApp::OnFileCoaxz() {
 }
 
 void CQuilApp::OnFileCoaxSweep() { m_coaxSweep.Show(ID_FILE_COAX_SWEEP); }
+
+void CQuilApp::OnFileLoadSweep() { m_loadSweep.Show(ID_FILE_LOAD_SWEEP); }
 
 void CQuilApp::OnAppAbout() {
     CAboutDialog dialog;

@@ -11,6 +11,7 @@
 
 #include "calc/branch_models.h"
 #include "calc/load_sweep.h"
+#include "calc/load_sweep_rows.h"
 #include "cli/aligned_table.h"
 #include "cli/exit_status.h"
 #include "cli/impedance_json.h"
@@ -19,24 +20,14 @@
 namespace quil::cli {
 namespace {
 
-constexpr std::string_view kCsvHeader =
-    "frequency_mhz,zab_real,zab_imag,zbc_real,zbc_imag,zac_real,zac_imag,znet_real,znet_imag\n";
-
 std::array<const Impedance*, 4> Branches(const LoadSweepPoint& p) {
     return {&p.network.zab, &p.network.zbc, &p.network.zac, &p.network.znet};
 }
 
 void WriteCsv(const LoadSweepResult& r, TextOutput& out) {
-    out.Put(kCsvHeader);
+    out.Put(kLoadSweepCsvHeader);
     for (const LoadSweepPoint& p : r.points) {
-        out.PutShortest(p.frequencyHz / 1e6);
-        for (const Impedance* z : Branches(p)) {
-            out.Put(',');
-            out.PutShortest(z->real());
-            out.Put(',');
-            out.PutShortest(z->imag());
-        }
-        out.Put('\n');
+        out.Put(LoadSweepRow(p, ',').Text());
     }
 }
 

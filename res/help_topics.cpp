@@ -54,6 +54,7 @@ constinit const HelpTopic kRows[] = {
     // Commands, as their menu items and toolbar buttons offer them.
     {ID_FILE_COAXZ, "coax-calculator"},
     {ID_FILE_COAX_SWEEP, "coax-sweep"},
+    {ID_FILE_LOAD_SWEEP, "load-sweep"},
     {ID_FILE_NEW, kFileMenu},
     {ID_FILE_OPEN, kFileMenu},
     {ID_FILE_SAVE, kFileMenu},

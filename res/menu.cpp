@@ -11,6 +11,7 @@ constexpr MenuItemTemplate kSeparator{"", 0, MenuFlags::Separator};
 constinit const MenuItemTemplate kFileItems[] = {
     {QT_TRANSLATE_NOOP("Menu", "CoaxZ"), ID_FILE_COAXZ},
     {QT_TRANSLATE_NOOP("Menu", "Coax S&weep..."), ID_FILE_COAX_SWEEP},
+    {QT_TRANSLATE_NOOP("Menu", "Load Sw&eep..."), ID_FILE_LOAD_SWEEP},
     {QT_TRANSLATE_NOOP("Menu", "&New\tCtrl+N"), ID_FILE_NEW},
     {QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O"), ID_FILE_OPEN},
     {QT_TRANSLATE_NOOP("Menu", "&Save\tCtrl+S"), ID_FILE_SAVE},

@@ -71,6 +71,7 @@ inline constexpr unsigned IDC_COAX_FREQUENCY = 1043;
 // Commands.
 inline constexpr unsigned ID_FILE_COAXZ = 32771;
 inline constexpr unsigned ID_FILE_COAX_SWEEP = 32772;
+inline constexpr unsigned ID_FILE_LOAD_SWEEP = 32773;
 inline constexpr unsigned ID_FILE_CLOSE = 57602;
 inline constexpr unsigned ID_FILE_PRINT = 57607;
 inline constexpr unsigned ID_FILE_MRU_FILE2 = 57617;

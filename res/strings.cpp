@@ -22,6 +22,10 @@ constinit const StringResource kRows[] = {
     {ID_FILE_COAX_SWEEP,
      QT_TRANSLATE_NOOP(
          "String", "Characterise a cable across frequency from two Touchstone files\nCoax Sweep")},
+    {ID_FILE_LOAD_SWEEP,
+     QT_TRANSLATE_NOOP("String",
+                       "Solve a three-terminal load across frequency from three Touchstone "
+                       "files\nLoad Sweep")},
     {ID_FILE_NEW, QT_TRANSLATE_NOOP("String", "Create a new document\nNew")},
     {ID_FILE_OPEN, QT_TRANSLATE_NOOP("String", "Open an existing document\nOpen")},
     {ID_FILE_CLOSE, QT_TRANSLATE_NOOP("String", "Close the active document\nClose")},

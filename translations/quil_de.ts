@@ -157,13 +157,6 @@
     </message>
 </context>
 <context>
-    <name>CoaxSweepLauncher</name>
-    <message>
-        <source>The Coax Sweep window cannot be opened: %1</source>
-        <translation>Das Fenster Koax-Sweep kann nicht geöffnet werden: %1</translation>
-    </message>
-</context>
-<context>
     <name>Dialog</name>
     <message>
         <source>Quil Version 2.0</source>
@@ -536,6 +529,21 @@
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Load Sw&amp;eep...</source>
+        <translation>&amp;Last-Sweep...</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleWindow</name>
+    <message>
+        <source>The Coax Sweep window cannot be opened: %1</source>
+        <translation>Das Fenster Koax-Sweep kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The Load Sweep window cannot be opened: %1</source>
+        <translation>Das Fenster Last-Sweep kann nicht geöffnet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>String</name>
@@ -805,6 +813,12 @@ Statusleiste ein/aus</translation>
         <source>Activate Task List</source>
         <translation>Die Taskliste aktivieren</translation>
     </message>
+    <message>
+        <source>Solve a three-terminal load across frequency from three Touchstone files
+Load Sweep</source>
+        <translation>Eine Last mit drei Anschlüssen über die Frequenz aus drei Touchstone-Dateien lösen
+Last-Sweep</translation>
+    </message>
 </context>
 <context>
     <name>quil::CableModelPanel</name>
@@ -827,6 +841,69 @@ Statusleiste ein/aus</translation>
     <message>
         <source>Copy model</source>
         <translation>Modell kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>quil::CircuitModelsPanel</name>
+    <message>
+        <source>Net</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>series R-L</source>
+        <translation>R-L in Reihe</translation>
+    </message>
+    <message>
+        <source>series R-C</source>
+        <translation>R-C in Reihe</translation>
+    </message>
+    <message>
+        <source>parallel R-C</source>
+        <translation>R-C parallel</translation>
+    </message>
+    <message>
+        <source>parallel R-L</source>
+        <translation>R-L parallel</translation>
+    </message>
+    <message>
+        <source>series R-L-C</source>
+        <translation>R-L-C in Reihe</translation>
+    </message>
+    <message>
+        <source>R-L parallel C</source>
+        <translation>R-L parallel C</translation>
+    </message>
+    <message>
+        <source>Circuit models</source>
+        <translation>Ersatzschaltungen</translation>
+    </message>
+    <message>
+        <source>%1 circuit</source>
+        <translation>%1 Schaltung</translation>
+    </message>
+    <message>
+        <source>%1 model</source>
+        <translation>%1 Modell</translation>
+    </message>
+    <message>
+        <source>%1: none yet</source>
+        <translation>%1: noch keine</translation>
+    </message>
+    <message>
+        <source>%1: no circuit (%2)</source>
+        <translation>%1: keine Schaltung (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2, RMS residual %3</source>
+        <translation>%1: %2, RMS-Restfehler %3</translation>
+    </message>
+    <message>
+        <source>, resonance %1</source>
+        <translation>, Resonanz %1</translation>
     </message>
 </context>
 <context>
@@ -1345,6 +1422,312 @@ Statusleiste ein/aus</translation>
     <message>
         <source>The cable is longer than the range of the time domain of %1, %2: reflections from beyond it fold back into it.</source>
         <translation>Das Kabel ist länger als die Reichweite des Zeitbereichs %1, %2: Reflexionen von jenseits davon falten sich in ihn zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>quil::LoadSweepTableModel</name>
+    <message>
+        <source>Frequency (MHz)</source>
+        <translation>Frequenz (MHz)</translation>
+    </message>
+    <message>
+        <source>Zab real (Ω)</source>
+        <translation>Zab real (Ω)</translation>
+    </message>
+    <message>
+        <source>Zab imaginary (Ω)</source>
+        <translation>Zab imaginär (Ω)</translation>
+    </message>
+    <message>
+        <source>Zbc real (Ω)</source>
+        <translation>Zbc real (Ω)</translation>
+    </message>
+    <message>
+        <source>Zbc imaginary (Ω)</source>
+        <translation>Zbc imaginär (Ω)</translation>
+    </message>
+    <message>
+        <source>Zac real (Ω)</source>
+        <translation>Zac real (Ω)</translation>
+    </message>
+    <message>
+        <source>Zac imaginary (Ω)</source>
+        <translation>Zac imaginär (Ω)</translation>
+    </message>
+    <message>
+        <source>Net real (Ω)</source>
+        <translation>Gesamt real (Ω)</translation>
+    </message>
+    <message>
+        <source>Net imaginary (Ω)</source>
+        <translation>Gesamt imaginär (Ω)</translation>
+    </message>
+</context>
+<context>
+    <name>quil::LoadSweepWindow</name>
+    <message>
+        <source>Z&amp;1 file:</source>
+        <translation>Z&amp;1-Datei:</translation>
+    </message>
+    <message>
+        <source>Z1 file</source>
+        <translation>Z1-Datei</translation>
+    </message>
+    <message>
+        <source>from terminal a to b and c tied together</source>
+        <translation>von Anschluss a gegen b und c verbunden</translation>
+    </message>
+    <message>
+        <source>Choose the Z1 file</source>
+        <translation>Z1-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Z&amp;2 file:</source>
+        <translation>Z&amp;2-Datei:</translation>
+    </message>
+    <message>
+        <source>Z2 file</source>
+        <translation>Z2-Datei</translation>
+    </message>
+    <message>
+        <source>from terminal b to a and c tied together</source>
+        <translation>von Anschluss b gegen a und c verbunden</translation>
+    </message>
+    <message>
+        <source>Choose the Z2 file</source>
+        <translation>Z2-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Z&amp;3 file:</source>
+        <translation>Z&amp;3-Datei:</translation>
+    </message>
+    <message>
+        <source>Z3 file</source>
+        <translation>Z3-Datei</translation>
+    </message>
+    <message>
+        <source>from terminal c to a and b tied together</source>
+        <translation>von Anschluss c gegen a und b verbunden</translation>
+    </message>
+    <message>
+        <source>Choose the Z3 file</source>
+        <translation>Z3-Datei wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Durch&amp;suchen...</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>D&amp;urchsuchen...</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>Durchsuc&amp;hen...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Compute</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Choose the three files and press Compute.</source>
+        <translation>Die drei Dateien wählen und „Berechnen“ drücken.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Resistance and reactance</source>
+        <translation>Wirk- und Blindwiderstand</translation>
+    </message>
+    <message>
+        <source>Magnitude and angle</source>
+        <translation>Betrag und Winkel</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Plot:</source>
+        <translation>&amp;Darstellung:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;garithmic frequency</source>
+        <translation>L&amp;ogarithmische Frequenz</translation>
+    </message>
+    <message>
+        <source>Logarithmic frequency</source>
+        <translation>Logarithmische Frequenz</translation>
+    </message>
+    <message>
+        <source>Zab</source>
+        <translation>Zab</translation>
+    </message>
+    <message>
+        <source>Zbc</source>
+        <translation>Zbc</translation>
+    </message>
+    <message>
+        <source>Zac</source>
+        <translation>Zac</translation>
+    </message>
+    <message>
+        <source>Net impedance</source>
+        <translation>Gesamtimpedanz</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>Ko&amp;pieren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Plot...</source>
+        <translation>Diagramme spei&amp;chern...</translation>
+    </message>
+    <message>
+        <source>Save Plot...</source>
+        <translation>Diagramme speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Touchstone one-port (*.s1p *.S1P);;All files (*)</source>
+        <translation>Touchstone-Eintor (*.s1p *.S1P);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Enter the path of the Z1 file, or choose it with Browse...</source>
+        <translation>Den Pfad der Z1-Datei eingeben oder mit „Durchsuchen...“ wählen</translation>
+    </message>
+    <message>
+        <source>Enter the path of the Z2 file, or choose it with Browse...</source>
+        <translation>Den Pfad der Z2-Datei eingeben oder mit „Durchsuchen...“ wählen</translation>
+    </message>
+    <message>
+        <source>Enter the path of the Z3 file, or choose it with Browse...</source>
+        <translation>Den Pfad der Z3-Datei eingeben oder mit „Durchsuchen...“ wählen</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 und %3</translation>
+    </message>
+    <message>
+        <source>The load cannot be solved where the impedances give a zero divisor (%1 of %2 points, the first at %3).</source>
+        <translation>Die Last ist nicht lösbar, wo die Impedanzen einen Nullteiler ergeben (%1 von %2 Punkten, der erste bei %3).</translation>
+    </message>
+    <message>
+        <source>%1:   %2 points from %3 to %4.</source>
+        <translation>%1:   %2 Punkte von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>Not the results of the inputs shown (press Compute): %1</source>
+        <translation>Nicht die Ergebnisse der angezeigten Eingaben („Berechnen“ drücken): %1</translation>
+    </message>
+    <message>
+        <source>|Z|</source>
+        <translation>|Z|</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Modell: %1</translation>
+    </message>
+    <message>
+        <source>The results shown are those of %1, not of the inputs shown now. Export them anyway?</source>
+        <translation>Die angezeigten Ergebnisse sind die von %1, nicht die der jetzt angezeigten Eingaben. Trotzdem exportieren?</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 points to %2.</source>
+        <translation>%1 Punkte nach %2 exportiert.</translation>
+    </message>
+    <message>
+        <source>Copied %1 row.</source>
+        <translation>%1 Zeile kopiert.</translation>
+    </message>
+    <message>
+        <source>Copied %1 rows.</source>
+        <translation>%1 Zeilen kopiert.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Plot</source>
+        <translation>Diagramme speichern</translation>
+    </message>
+    <message>
+        <source>Saved the plots to %1.</source>
+        <translation>Diagramme in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Load Sweep - Quil</source>
+        <translation>Last-Sweep - Quil</translation>
     </message>
 </context>
 <context>

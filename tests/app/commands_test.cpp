@@ -33,7 +33,7 @@ TEST_F(CommandsTest, TheRoutingFindsAHandlerForTheFileCommandsOnly) {
         bool handled;
     };
     const Case cases[] = {
-        {ID_FILE_COAXZ, true},      {ID_FILE_COAX_SWEEP, true}, {ID_FILE_NEW, true},
+        {ID_FILE_COAXZ, true},      {ID_FILE_COAX_SWEEP, true}, {ID_FILE_LOAD_SWEEP, true}, {ID_FILE_NEW, true},
         {ID_FILE_OPEN, true},       {ID_FILE_SAVE, true},       {ID_FILE_SAVE_AS, true},
         {ID_FILE_MRU_FILE1, true},  {ID_FILE_MRU_FILE16, true}, {ID_APP_EXIT, true},
         {57607 /* Print */, false}, {57643 /* Undo */, false},  {57635 /* Cut */, false},

@@ -180,6 +180,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsActiveOrGreyedAndTheEditItemsStayGreye
         {"&File",
          {{"CoaxZ", true},
           {"Coax S&weep...", true},
+          {"Load Sw&eep...", true},
           {"&New\tCtrl+N", true},
           {"&Open...\tCtrl+O", true},
           {"&Save\tCtrl+S", true},

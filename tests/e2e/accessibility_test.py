@@ -5,7 +5,8 @@ must give its name and its value as text, before and after Compute and after
 edits made through the bus; results are read-only. The texts must be those
 quil-calc prints for the same readings, which come from the same code, in any
 language the program speaks. The Coax Sweep window's summary, notes and marker
-table are read the same way.
+table are read the same way, and so are the Load Sweep window's fields, its
+table and its "Circuit models" panel.
 
 Usage: accessibility_test.py QUIL QUIL_CALC WITH_XVFB [LANG]
 With LANG (such as de_DE.UTF-8) the program runs in that locale alone and must
@@ -29,6 +30,13 @@ EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", 
 SWEEP_TITLE = "Coax Sweep - Quil"
 # How the summary of that pair, swapped, starts.
 SWAPPED_SOURCE = "coax-100ft-open.s1p and coax-100ft-short.s1p, 100 feet:"
+LOAD_SWEEP_TITLE = "Load Sweep - Quil"
+# The Load Sweep window's fields and what each says it measures.
+LOAD_SWEEP_FIELDS = [
+    ("Z1 file", "load-z1.s1p", "from terminal a to b and c tied together"),
+    ("Z2 file", "load-z2.s1p", "from terminal b to a and c tied together"),
+    ("Z3 file", "load-z3.s1p", "from terminal c to a and b tied together"),
+]
 
 # Each edit's name, its quil-calc option and the text it starts with.
 FORM_EDITS = [
@@ -365,6 +373,41 @@ def inside(quil, quil_calc_path, language):
         header = markers.getColumnHeader(1).name if markers.getColumnHeader(1) else None
         checks.expect(header == in_language("Frequency (MHz)"),
                       f"the marker table's column reads {header!r}")
+
+        # The Load Sweep window is read in English.
+        if in_language is str:
+            # File > Load Sweep... on the README's three files: each field says
+            # what it measures, the table holds every point with its column
+            # titles, and the models panel reads each branch's circuit.
+            focus_window_of(program.pid, MAIN_TITLE)
+            subprocess.run(["xdotool", "key", "alt+f", "e"], check=True)
+            load = wait_for(f"window \"{LOAD_SWEEP_TITLE}\"",
+                            lambda: window(app, LOAD_SWEEP_TITLE))
+            names = {n for n, _, _ in LOAD_SWEEP_FIELDS} | {
+                "Compute", "Points", "Circuit models", "Zab model", "Zab circuit", "Zac model"}
+            found = wait_for("the Load Sweep window's controls",
+                             lambda: (lambda f: f if len(f) == len(names) else None)(by_name(load, names)))
+            for name, file, terminals in LOAD_SWEEP_FIELDS:
+                description = found[name].description
+                checks.expect(description == terminals, f"{name} is described as {description!r}")
+                type_into(found, name, os.path.join(EXAMPLES, file))
+            press(found["Compute"])
+            points = found["Points"].queryTable()
+            wait_for("the Load Sweep table's rows", lambda: points.nRows == 10 or None)
+            header = points.getColumnHeader(1).name if points.getColumnHeader(1) else None
+            checks.expect(header == "Zab real (\u03a9)", f"the table's second column reads {header!r}")
+            frequency = points.getAccessibleAt(0, 0).name
+            checks.expect(frequency == "3.000000", f"the table's first frequency reads {frequency!r}")
+            zab = wait_for("the Zab model", lambda: (
+                lambda d: d if d.startswith("Zab: series R-L, 10.0 \u03a9 + 1.00 \u00b5H") else None)(
+                    found["Zab model"].description))
+            checks.expect("RMS residual" in zab, f"the Zab model reads {zab!r}")
+            circuit = found["Zab circuit"].description
+            checks.expect(circuit == "series R-L: 10.0 \u03a9 + 1.00 \u00b5H",
+                          f"the Zab circuit is described as {circuit!r}")
+            zac = found["Zac model"].description
+            checks.expect(zac.startswith("Zac: parallel R-C, 1.00 k\u03a9 \u2225 20.0 pF"),
+                          f"the Zac model reads {zac!r}")
 
         # File > Exit asks about the edited readings, as a screen reader hears
         # it; No leaves them unsaved.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary prefix: the two programs in bin/, the
-# Coax Sweep window's module in lib/quil/modules/, the desktop entry, the icons at 16
+# Coax Sweep and Load Sweep windows' modules in lib/quil/modules/, the desktop entry, the icons at 16
 # and 32 pixels, the help file, the German translation, and the MIME type of the readings files with
 # its icon in share/; once the desktop's databases are brought up to date
 # there (as a package's installation does), a readings file is of that type
@@ -26,8 +26,10 @@ fi
 for program in quil quil-calc; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
-compgen -G "$prefix/lib*/quil/modules/coax-sweep.so" >/dev/null ||
-    fail "lib/quil/modules/coax-sweep.so is not installed"
+for module in coax-sweep load-sweep; do
+    compgen -G "$prefix/lib*/quil/modules/$module.so" >/dev/null ||
+        fail "lib/quil/modules/$module.so is not installed"
+done
 help=$prefix/share/quil/help/quil.html
 desktop=$prefix/share/applications/quil.desktop
 for file in "$help" "$desktop" "$prefix/share/quil/translations/quil_de.qm"; do
