@@ -120,11 +120,7 @@ void WriteJson(const CoaxSweepResult& r, double lengthMetres, const std::vector<
         out.Put(i + 1 < r.points.size() ? ",\n" : "\n");
     }
     out.Put("  ],\n  \"summary\": ");
-    std::string text = summary.dump(2);
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 3)) {
-        text.replace(at, 1, "\n  ");
-    }
-    out.Put(text);
+    out.Put(NestedJson(summary));
     out.Put(",\n  \"notes\": ");
     out.Put(NotesJson(notes));
     out.Put("\n}\n");

@@ -88,11 +88,7 @@ void WriteJson(const LoadSweepResult& r, const LoadModels& models,
     out.Put("  ],\n  \"unsolvedPoints\": ");
     out.PutInteger(static_cast<std::int64_t>(r.unsolvedPoints));
     out.Put(",\n  \"models\": ");
-    std::string text = modelsJson.dump(2);
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 3)) {
-        text.replace(at, 1, "\n  ");
-    }
-    out.Put(text);
+    out.Put(NestedJson(modelsJson));
     out.Put(",\n  \"notes\": ");
     out.Put(NotesJson(notes));
     out.Put("\n}\n");

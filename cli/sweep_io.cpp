@@ -1,7 +1,5 @@
 #include "cli/sweep_io.h"
 
-#include <nlohmann/json.hpp>
-
 #include "cli/exit_status.h"
 #include "cli/terminal_text.h"
 #include "touchstone/infinite_points.h"
@@ -39,6 +37,14 @@ bool ReadSweeps(std::span<const std::string> paths, std::size_t port,
         if (leftOut[i].count > 0) notes.push_back({paths[i], InfinitePointsNote(leftOut[i])});
     }
     return true;
+}
+
+std::string NestedJson(const nlohmann::ordered_json& value) {
+    std::string text = value.dump(2);
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 3)) {
+        text.replace(at, 1, "\n  ");
+    }
+    return text;
 }
 
 void WriteNotes(std::FILE* err, const std::vector<FileNote>& notes) {

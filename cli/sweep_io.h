@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include "calc/impedance_sweep.h"
 #include "cli/text_output.h"
@@ -36,6 +37,10 @@ void AddPortOption(CLI::App& command, std::size_t& port);
 bool ReadSweeps(std::span<const std::string> paths, std::size_t port,
                 std::vector<OnePortSweep>& sweeps, std::vector<FileNote>& notes,
                 std::string& error);
+
+// value as dump(2) writes it, its lines after the first indented by two
+// more, as a member of the top-level object is.
+std::string NestedJson(const nlohmann::ordered_json& value);
 
 // Writes each note to err as "quil-calc: note: FILE: what".
 void WriteNotes(std::FILE* err, const std::vector<FileNote>& notes);

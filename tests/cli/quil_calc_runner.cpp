@@ -19,6 +19,15 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+TempFile::TempFile(const std::string& name, const std::string& text) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    m_path = testing::TempDir() + "quil_calc_file_" + std::to_string(getpid()) + "_" +
+             test->test_suite_name() + "_" + test->name() + "_" + name;
+    std::ofstream(m_path, std::ios::binary) << text;
+}
+
+TempFile::~TempFile() { std::remove(m_path.c_str()); }
+
 Outcome QuilCalc(const std::string& arguments) {
     const std::string base = testing::TempDir() + "quil_calc_" + std::to_string(getpid()) + "_" +
                              testing::UnitTest::GetInstance()->current_test_info()->name();

@@ -19,4 +19,18 @@ Outcome QuilCalc(const std::string& arguments);
 
 std::string ReadFile(const std::string& path);
 
+// A file of text in the temporary folder, named for this process and test;
+// removed at the end of the test.
+class TempFile {
+public:
+    TempFile(const std::string& name, const std::string& text);
+    ~TempFile();
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
 }  // namespace quil::test

@@ -28,30 +28,13 @@ namespace {
 using quil::Impedance;
 using quil::test::Outcome;
 using quil::test::QuilCalc;
+using quil::test::TempFile;
 
 const std::string kExamples = QUIL_EXAMPLES_DIR;
 const std::string kExampleShort = kExamples + "/coax-100ft-short.s1p";
 const std::string kExampleOpen = kExamples + "/coax-100ft-open.s1p";
 const std::string kExampleArguments =
     "coax-sweep --short " + kExampleShort + " --open " + kExampleOpen + " --lengthFeet 100";
-
-// A file in the temporary folder, named for this process and test; removed
-// at the end of the test.
-class TempFile {
-public:
-    TempFile(const std::string& name, const std::string& text)
-        : m_path(testing::TempDir() + "quil_sweep_" + std::to_string(getpid()) + "_" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name) {
-        std::ofstream(m_path, std::ios::binary) << text;
-    }
-    ~TempFile() { std::remove(m_path.c_str()); }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 std::string Shortest(double value) {
     char text[32];

@@ -22,28 +22,11 @@ namespace {
 using quil::test::Outcome;
 using quil::test::QuilCalc;
 using quil::test::ReadFile;
+using quil::test::TempFile;
 
 const std::string kExamples = QUIL_EXAMPLES_DIR;
 const std::string kShort = ReadFile(kExamples + "/coax-100ft-short.s1p");
 const std::string kOpen = ReadFile(kExamples + "/coax-100ft-open.s1p");
-
-// A file in the temporary folder, named for this process and test; removed
-// at the end of the test.
-class TempFile {
-public:
-    TempFile(const std::string& name, const std::string& text)
-        : m_path(testing::TempDir() + "quil_files_" + std::to_string(getpid()) + "_" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name) {
-        std::ofstream(m_path, std::ios::binary) << text;
-    }
-    ~TempFile() { std::remove(m_path.c_str()); }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos;
