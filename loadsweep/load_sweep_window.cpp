@@ -29,6 +29,7 @@
 #include "sweep/path_edit.h"
 #include "sweep/sweep_plot.h"
 #include "sweep/sweep_table_view.h"
+#include "sweep/window_placement.h"
 
 namespace quil {
 namespace {
@@ -86,7 +87,7 @@ LoadSweepWindow::LoadSweepWindow(QWidget* parent, QThreadPool* pool)
     for (PathEdit* edit : m_paths) {
         connect(edit, &QLineEdit::textChanged, this, &LoadSweepWindow::updateStale);
     }
-    resize(1120, 820);
+    PlaceOnScreen(*this, QSize(1120, 820));
 }
 
 LoadSweepWindow::~LoadSweepWindow() = default;

@@ -22,11 +22,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -50,6 +48,7 @@
 #include "sweep/sweep_plot.h"
 #include "sweep/sweep_table_view.h"
 #include "sweep/time_domain_panel.h"
+#include "sweep/window_placement.h"
 
 namespace quil {
 namespace {
@@ -244,7 +243,7 @@ CoaxSweepWindow::CoaxSweepWindow(QWidget* parent, QThreadPool* pool)
                         m_resetZoom,       m_close};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     setTabOrder(m_plots[1], m_lossShown);
-    placeOnScreen();
+    PlaceOnScreen(*this, QSize(1120, 780));
 }
 
 CoaxSweepWindow::~CoaxSweepWindow() = default;
@@ -563,27 +562,6 @@ void CoaxSweepWindow::followMarkers() {
 void CoaxSweepWindow::setLogarithmic(bool logarithmic) {
     QSettings().setValue(kLogarithmicKey, logarithmic);
     for (SweepPlot* plot : m_plots) plot->setLogarithmic(logarithmic);
-}
-
-// Sized to the screen and placed wholly on it, title bar included: Qt would
-// centre a window on its parent, which can put its top above the screen.
-void CoaxSweepWindow::placeOnScreen() {
-    const QScreen* screen =
-        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    QSize size(1120, 780);
-    if (!screen) {
-        resize(size);
-        return;
-    }
-    const QRect available = screen->availableGeometry();
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
-    size = size.boundedTo(
-                   QSize(available.width() * 95 / 100, (available.height() - titleBar) * 95 / 100))
-               .expandedTo(minimumSizeHint());
-    resize(size);
-    move(available.left() + std::max(0, (available.width() - size.width()) / 2),
-         available.top() + titleBar +
-             std::max(0, (available.height() - titleBar - size.height()) / 2));
 }
 
 bool CoaxSweepWindow::isComputing() const { return m_runner->isRunning(); }

@@ -89,7 +89,6 @@ private:
     QWidget* buildReferences();
     QWidget* buildLossPlot();
     QHBoxLayout* buildActions();
-    void placeOnScreen();
     void connectMarkers();
 
     void browse(QLineEdit* edit, const QString& title);

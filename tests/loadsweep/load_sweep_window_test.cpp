@@ -19,7 +19,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,6 +155,21 @@ protected:
     QThreadPool m_pool;
     std::unique_ptr<LoadSweepWindow> m_window;
 };
+
+// However small the screen, the window opens on it with room above for its
+// title bar, and its buttons lie within it.
+TEST_F(LoadSweepWindowTest, OpensWhollyOnTheScreenWithItsButtonsInSight) {
+    const QRect available = m_window->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(m_window->geometry())) << m_window->geometry().y();
+    EXPECT_GE(m_window->geometry().top(),
+              available.top() + m_window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    for (const char* name : {"Compute", "Export CSV...", "Close"}) {
+        QPushButton* button = Button(name);
+        ASSERT_NE(button, nullptr) << name;
+        const QRect at(button->mapTo(m_window.get(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(m_window->rect().contains(at)) << name;
+    }
+}
 
 TEST_F(LoadSweepWindowTest, TheFieldsSayWhichTerminalsTheyMeasureAndComputeIsTheDefault) {
     EXPECT_EQ(m_window->windowTitle(), "Load Sweep - Quil");
