@@ -1,6 +1,5 @@
 #include "loadsweep/load_sweep_window.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -379,35 +378,14 @@ void LoadSweepWindow::drawCurves() {
 void LoadSweepWindow::exportCsv() {
     const std::shared_ptr<const LoadSweepData> data = results();
     if (!data) return;
-    // The CSV cannot say what it came from, so results that no longer match
-    // the inputs are written only when asked for.
-    if ((m_stale || inputs() != m_shownInputs) &&
-        QMessageBox::question(this, Title(),
-                              tr("The results shown are those of %1, not of the inputs shown "
-                                 "now. Export them anyway?")
-                                  .arg(m_source),
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes) {
-        return;
-    }
-    const QString path =
-        ChooseFileToWrite(this, tr("Export CSV"), {tr("CSV (*.csv)"), tr("All files (*)")},
-                          {QStringLiteral("csv")}, QStringLiteral("load-sweep.csv"), m_folder)
-            .path;
-    if (path.isEmpty()) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto& points = data->result.points;
-    const QString why = WriteCsv(path, kLoadSweepCsvHeader, points.size(),
-                                 [&points](std::size_t i, std::string& text) {
-                                     text += LoadSweepRow(points[i], ',').Text();
-                                 });
-    QApplication::restoreOverrideCursor();
-    if (!why.isEmpty()) {
-        refuse(tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), why));
-        return;
-    }
-    m_runner->setStatus(
-        tr("Exported %1 points to %2.").arg(points.size()).arg(QDir::toNativeSeparators(path)));
+    const QString status =
+        ExportCsv(this, Title(), m_stale || inputs() != m_shownInputs, m_source,
+                  QStringLiteral("load-sweep.csv"), m_folder, kLoadSweepCsvHeader, points.size(),
+                  [&points](std::size_t i, std::string& text) {
+                      text += LoadSweepRow(points[i], ',').Text();
+                  });
+    if (!status.isEmpty()) m_runner->setStatus(status);
 }
 
 void LoadSweepWindow::copy() {

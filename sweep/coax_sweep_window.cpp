@@ -1,7 +1,6 @@
 #include "sweep/coax_sweep_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -961,35 +960,14 @@ void CoaxSweepWindow::showReferenceSummary() {
 void CoaxSweepWindow::exportCsv() {
     const std::shared_ptr<const CoaxSweepData> data = results();
     if (!data) return;
-    // The CSV cannot say what it came from, so results that no longer match
-    // the inputs are written only when asked for.
-    if ((m_stale || inputs() != m_shownInputs) &&
-        QMessageBox::question(this, Title(),
-                              tr("The results shown are those of %1, not of the inputs shown "
-                                 "now. Export them anyway?")
-                                  .arg(m_source),
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes) {
-        return;
-    }
-    const QString path =
-        ChooseFileToWrite(this, tr("Export CSV"), {tr("CSV (*.csv)"), tr("All files (*)")},
-                          {QStringLiteral("csv")}, QStringLiteral("coax-sweep.csv"), m_folder)
-            .path;
-    if (path.isEmpty()) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto& points = data->result.points;
-    const QString why = WriteCsv(path, kCoaxSweepCsvHeader, points.size(),
-                                 [&points](std::size_t i, std::string& text) {
-                                     text += CoaxSweepRow(points[i], ',').Text();
-                                 });
-    QApplication::restoreOverrideCursor();
-    if (!why.isEmpty()) {
-        refuse(tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), why));
-        return;
-    }
-    m_runner->setStatus(
-        tr("Exported %1 points to %2.").arg(points.size()).arg(QDir::toNativeSeparators(path)));
+    const QString status =
+        ExportCsv(this, Title(), m_stale || inputs() != m_shownInputs, m_source,
+                  QStringLiteral("coax-sweep.csv"), m_folder, kCoaxSweepCsvHeader, points.size(),
+                  [&points](std::size_t i, std::string& text) {
+                      text += CoaxSweepRow(points[i], ',').Text();
+                  });
+    if (!status.isEmpty()) m_runner->setStatus(status);
 }
 
 void CoaxSweepWindow::copy() {

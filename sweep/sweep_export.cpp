@@ -1,11 +1,13 @@
 #include "sweep/sweep_export.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSettings>
@@ -111,6 +113,41 @@ QString WriteCsv(const QString& path, std::string_view header, std::size_t count
         }
     }
     return Commit(file, written && Write(file, block));
+}
+
+QString ExportCsv(QWidget* window, const QString& title, bool stale, const QString& source,
+                  const QString& name, const SweepFolder& folder, std::string_view header,
+                  std::size_t count, const std::function<void(std::size_t, std::string&)>& rows) {
+    if (stale && QMessageBox::question(
+                     window, title,
+                     QCoreApplication::translate(
+                         "quil::SweepExport",
+                         "The results shown are those of %1, not of the inputs shown "
+                         "now. Export them anyway?")
+                         .arg(source),
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+        return {};
+    }
+    const QString path =
+        ChooseFileToWrite(window, QCoreApplication::translate("quil::SweepExport", "Export CSV"),
+                          {QCoreApplication::translate("quil::SweepExport", "CSV (*.csv)"),
+                           QCoreApplication::translate("quil::SweepExport", "All files (*)")},
+                          {QStringLiteral("csv")}, name, folder)
+            .path;
+    if (path.isEmpty()) return {};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString why = WriteCsv(path, header, count, rows);
+    QApplication::restoreOverrideCursor();
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!why.isEmpty()) {
+        QMessageBox::warning(
+            window, title,
+            QCoreApplication::translate("quil::SweepExport", "Cannot save %1: %2").arg(shown, why));
+        return {};
+    }
+    return QCoreApplication::translate("quil::SweepExport", "Exported %1 points to %2.")
+        .arg(count)
+        .arg(shown);
 }
 
 QString SavePicture(const QString& path, bool asSvg, const Picture& picture) {

@@ -54,6 +54,15 @@ SaveTarget ChooseFileToWrite(QWidget* parent, const QString& title, const QStrin
 QString WriteCsv(const QString& path, std::string_view header, std::size_t count,
                  const std::function<void(std::size_t, std::string&)>& rows);
 
+// Export CSV... of a sweep window titled title: when stale (the results, of
+// source, no longer match the inputs) it asks first, since a CSV cannot say
+// what it came from; then where, starting at name; then writes header and the
+// rows as WriteCsv does. Gives the status to show once written, or nothing
+// when not; a failed write is said in a message box.
+QString ExportCsv(QWidget* window, const QString& title, bool stale, const QString& source,
+                  const QString& name, const SweepFolder& folder, std::string_view header,
+                  std::size_t count, const std::function<void(std::size_t, std::string&)>& rows);
+
 // A picture of size, painted by paint on background, saved as SVG (with its
 // title and description) or as PNG at ratio pixels per unit. An empty answer
 // is success, else why not.

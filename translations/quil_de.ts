@@ -1224,26 +1224,6 @@ Last-Sweep</translation>
         <translation>Referenz %1:   %2</translation>
     </message>
     <message>
-        <source>The results shown are those of %1, not of the inputs shown now. Export them anyway?</source>
-        <translation>Die angezeigten Ergebnisse sind die von %1, nicht die der jetzt angezeigten Eingaben. Trotzdem exportieren?</translation>
-    </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>CSV exportieren</translation>
-    </message>
-    <message>
-        <source>CSV (*.csv)</source>
-        <translation>CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Exported %1 points to %2.</source>
-        <translation>%1 Punkte nach %2 exportiert.</translation>
-    </message>
-    <message>
         <source>Copied %1 row.</source>
         <translation>%1 Zeile kopiert.</translation>
     </message>
@@ -1678,28 +1658,8 @@ Last-Sweep</translation>
         <translation>Modell: %1</translation>
     </message>
     <message>
-        <source>The results shown are those of %1, not of the inputs shown now. Export them anyway?</source>
-        <translation>Die angezeigten Ergebnisse sind die von %1, nicht die der jetzt angezeigten Eingaben. Trotzdem exportieren?</translation>
-    </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>CSV exportieren</translation>
-    </message>
-    <message>
-        <source>CSV (*.csv)</source>
-        <translation>CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>Cannot save %1: %2</source>
         <translation>%1 kann nicht gespeichert werden: %2</translation>
-    </message>
-    <message>
-        <source>Exported %1 points to %2.</source>
-        <translation>%1 Punkte nach %2 exportiert.</translation>
     </message>
     <message>
         <source>Copied %1 row.</source>
@@ -1756,6 +1716,30 @@ Last-Sweep</translation>
     <message>
         <source>the picture could not be drawn</source>
         <translation>das Bild konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>The results shown are those of %1, not of the inputs shown now. Export them anyway?</source>
+        <translation>Die angezeigten Ergebnisse sind die von %1, nicht die der jetzt angezeigten Eingaben. Trotzdem exportieren?</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 points to %2.</source>
+        <translation>%1 Punkte nach %2 exportiert.</translation>
     </message>
 </context>
 <context>
