@@ -1,0 +1,37 @@
+#include "base/message.h"
+
+namespace quil {
+
+Message Message::Verbatim(std::string text) {
+    Message message;
+    message.m_verbatim = std::move(text);
+    return message;
+}
+
+std::string Message::English() const {
+    if (isVerbatim()) return m_verbatim;
+    std::vector<std::string> parts;
+    parts.reserve(m_parts.size());
+    for (const Message& part : m_parts) parts.push_back(part.English());
+    return Substituted(m_pattern.english, parts);
+}
+
+std::string Substituted(std::string_view pattern, const std::vector<std::string>& parts) {
+    std::string text;
+    text.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+            pattern[i + 1] <= '9') {
+            const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (index < parts.size()) {
+                text += parts[index];
+                ++i;
+                continue;
+            }
+        }
+        text += pattern[i];
+    }
+    return text;
+}
+
+}  // namespace quil

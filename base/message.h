@@ -1,0 +1,60 @@
+#pragma once
+// A text for a user that the Qt-free readers and calculations give, which a
+// window shows in its user's language and quil-calc in English: an English
+// pattern with %1 to %9 for its parts, each part a text of its own (a name, a
+// number, a quoted part of a file) or a message in turn.
+//
+// Patterns are written with QUIL_TEXT where they are made, which Qt's lupdate
+// reads as QT_TRANSLATE_NOOP (the build gives it the alias), so that the
+// translations find them under their context.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#define QUIL_TEXT(context, english) (::quil::MessagePattern{context, english})
+
+namespace quil {
+
+struct MessagePattern {
+    const char* context = nullptr;
+    const char* english = nullptr;
+};
+
+class Message {
+public:
+    Message() = default;  // no message
+
+    template <typename... Parts>
+    explicit Message(MessagePattern pattern, Parts&&... parts) : m_pattern(pattern) {
+        m_parts.reserve(sizeof...(parts));
+        (m_parts.push_back(Part(std::forward<Parts>(parts))), ...);
+    }
+
+    // A text given as it is, in every language.
+    static Message Verbatim(std::string text);
+
+    bool empty() const { return m_pattern.english == nullptr && m_verbatim.empty(); }
+    bool isVerbatim() const { return m_pattern.english == nullptr; }
+    const MessagePattern& pattern() const { return m_pattern; }
+    const std::string& verbatim() const { return m_verbatim; }
+    const std::vector<Message>& parts() const { return m_parts; }
+
+    std::string English() const;
+
+private:
+    static Message Part(Message part) { return part; }
+    static Message Part(std::string text) { return Verbatim(std::move(text)); }
+
+    MessagePattern m_pattern;
+    std::string m_verbatim;
+    std::vector<Message> m_parts;
+};
+
+// pattern with each %N, N from 1 to 9, replaced by parts[N - 1], in one pass,
+// so that a part holding "%1" stays as it is; a %N without its part, and
+// every other %, stay as they are.
+std::string Substituted(std::string_view pattern, const std::vector<std::string>& parts);
+
+}  // namespace quil
