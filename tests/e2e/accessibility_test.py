@@ -37,6 +37,10 @@ LOAD_SWEEP_FIELDS = [
     ("Z2 file", "load-z2.s1p", "from terminal b to a and c tied together"),
     ("Z3 file", "load-z3.s1p", "from terminal c to a and b tied together"),
 ]
+# How the models panel reads two of the branches those files give.
+ZAB_MODEL = "Zab: series R-L, 10.0 \u03a9 + 1.00 \u00b5H"
+ZAB_CIRCUIT = "series R-L: 10.0 \u03a9 + 1.00 \u00b5H"
+ZAC_MODEL = "Zac: parallel R-C, 1.00 k\u03a9 \u2225 20.0 pF"
 
 # Each edit's name, its quil-calc option and the text it starts with.
 FORM_EDITS = [
@@ -109,6 +113,16 @@ GERMAN = {
     "Notes": "Hinweise", "Markers": "Marker", "|Zo| and angle plot": "Diagramm |Zo| und Winkel",
     SWAPPED_SOURCE: "coax-100ft-open.s1p und coax-100ft-short.s1p, 100 Fuß:",
     "points from": "Punkte von", "swapped": "vertauscht", "Frequency (MHz)": "Frequenz (MHz)",
+    "e": "l", LOAD_SWEEP_TITLE: "Last-Sweep - Quil", "Z1 file": "Z1-Datei",
+    "Z2 file": "Z2-Datei", "Z3 file": "Z3-Datei",
+    "from terminal a to b and c tied together": "von Anschluss a gegen b und c verbunden",
+    "from terminal b to a and c tied together": "von Anschluss b gegen a und c verbunden",
+    "from terminal c to a and b tied together": "von Anschluss c gegen a und b verbunden",
+    "Points": "Punkte", "Circuit models": "Ersatzschaltungen", "Zab model": "Zab Modell",
+    "Zab circuit": "Zab Schaltung", "Zac model": "Zac Modell", "RMS residual": "RMS-Restfehler",
+    ZAB_MODEL: "Zab: R-L in Reihe, 10.0 \u03a9 + 1.00 \u00b5H",
+    ZAB_CIRCUIT: "R-L in Reihe: 10.0 \u03a9 + 1.00 \u00b5H",
+    ZAC_MODEL: "Zac: R-C parallel, 1.00 k\u03a9 \u2225 20.0 pF",
 }
 for _row, _german in [("Zab", "Zab"), ("Zbc", "Zbc"), ("Zac", "Zac"),
                       ("Net impedance", "Gesamtimpedanz")]:
@@ -374,40 +388,40 @@ def inside(quil, quil_calc_path, language):
         checks.expect(header == in_language("Frequency (MHz)"),
                       f"the marker table's column reads {header!r}")
 
-        # The Load Sweep window is read in English.
-        if in_language is str:
-            # File > Load Sweep... on the README's three files: each field says
-            # what it measures, the table holds every point with its column
-            # titles, and the models panel reads each branch's circuit.
-            focus_window_of(program.pid, MAIN_TITLE)
-            subprocess.run(["xdotool", "key", "alt+f", "e"], check=True)
-            load = wait_for(f"window \"{LOAD_SWEEP_TITLE}\"",
-                            lambda: window(app, LOAD_SWEEP_TITLE))
-            names = {n for n, _, _ in LOAD_SWEEP_FIELDS} | {
-                "Compute", "Points", "Circuit models", "Zab model", "Zab circuit", "Zac model"}
-            found = wait_for("the Load Sweep window's controls",
-                             lambda: (lambda f: f if len(f) == len(names) else None)(by_name(load, names)))
-            for name, file, terminals in LOAD_SWEEP_FIELDS:
-                description = found[name].description
-                checks.expect(description == terminals, f"{name} is described as {description!r}")
-                type_into(found, name, os.path.join(EXAMPLES, file))
-            press(found["Compute"])
-            points = found["Points"].queryTable()
-            wait_for("the Load Sweep table's rows", lambda: points.nRows == 10 or None)
-            header = points.getColumnHeader(1).name if points.getColumnHeader(1) else None
-            checks.expect(header == "Zab real (\u03a9)", f"the table's second column reads {header!r}")
-            frequency = points.getAccessibleAt(0, 0).name
-            checks.expect(frequency == "3.000000", f"the table's first frequency reads {frequency!r}")
-            zab = wait_for("the Zab model", lambda: (
-                lambda d: d if d.startswith("Zab: series R-L, 10.0 \u03a9 + 1.00 \u00b5H") else None)(
-                    found["Zab model"].description))
-            checks.expect("RMS residual" in zab, f"the Zab model reads {zab!r}")
-            circuit = found["Zab circuit"].description
-            checks.expect(circuit == "series R-L: 10.0 \u03a9 + 1.00 \u00b5H",
-                          f"the Zab circuit is described as {circuit!r}")
-            zac = found["Zac model"].description
-            checks.expect(zac.startswith("Zac: parallel R-C, 1.00 k\u03a9 \u2225 20.0 pF"),
-                          f"the Zac model reads {zac!r}")
+        # File > Load Sweep... on the README's three files: each field says
+        # what it measures, the table holds every point with its column
+        # titles, and the models panel reads each branch's circuit.
+        focus_window_of(program.pid, MAIN_TITLE)
+        subprocess.run(["xdotool", "key", in_language("alt+f"), in_language("e")], check=True)
+        load = wait_for(f"window \"{in_language(LOAD_SWEEP_TITLE)}\"",
+                        lambda: window(app, LOAD_SWEEP_TITLE))
+        names = {n for n, _, _ in LOAD_SWEEP_FIELDS} | {
+            "Compute", "Points", "Circuit models", "Zab model", "Zab circuit", "Zac model"}
+        found = wait_for("the Load Sweep window's controls",
+                         lambda: (lambda f: f if len(f) == len(names) else None)(by_name(load, names)))
+        for name, file, terminals in LOAD_SWEEP_FIELDS:
+            description = found[name].description
+            checks.expect(description == in_language(terminals),
+                          f"{name} is described as {description!r}")
+            type_into(found, name, os.path.join(EXAMPLES, file))
+        press(found["Compute"])
+        points = found["Points"].queryTable()
+        wait_for("the Load Sweep table's rows", lambda: points.nRows == 10 or None)
+        header = points.getColumnHeader(1).name if points.getColumnHeader(1) else None
+        checks.expect(header == in_language("Zab real (\u03a9)"),
+                      f"the table's second column reads {header!r}")
+        frequency = points.getAccessibleAt(0, 0).name
+        checks.expect(frequency == "3.000000", f"the table's first frequency reads {frequency!r}")
+        zab = wait_for("the Zab model", lambda: (
+            lambda d: d if d.startswith(in_language(ZAB_MODEL)) else None)(
+                found["Zab model"].description))
+        checks.expect(in_language("RMS residual") in zab, f"the Zab model reads {zab!r}")
+        circuit = found["Zab circuit"].description
+        checks.expect(circuit == in_language(ZAB_CIRCUIT),
+                      f"the Zab circuit is described as {circuit!r}")
+        zac = found["Zac model"].description
+        checks.expect(zac.startswith(in_language(ZAC_MODEL)),
+                      f"the Zac model reads {zac!r}")
 
         # File > Exit asks about the edited readings, as a screen reader hears
         # it; No leaves them unsaved.
