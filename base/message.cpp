@@ -9,11 +9,20 @@ Message Message::Verbatim(std::string text) {
 }
 
 std::string Message::English() const {
-    if (isVerbatim()) return m_verbatim;
-    std::vector<std::string> parts;
-    parts.reserve(m_parts.size());
-    for (const Message& part : m_parts) parts.push_back(part.English());
-    return Substituted(m_pattern.english, parts);
+    std::string text = m_verbatim;
+    if (!isVerbatim()) {
+        std::vector<std::string> parts;
+        parts.reserve(m_parts.size());
+        for (const Message& part : m_parts) parts.push_back(part.English());
+        text = Substituted(m_pattern.english, parts);
+    }
+    return m_sentence ? Sentence(text, m_fullStop) : text;
+}
+
+Message Sentence(Message message, FullStop fullStop) {
+    message.m_sentence = true;
+    message.m_fullStop = fullStop;
+    return message;
 }
 
 std::string Substituted(std::string_view pattern, const std::vector<std::string>& parts) {

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/sentence.h"
+
 #define QUIL_TEXT(context, english) (::quil::MessagePattern{context, english})
 
 namespace quil {
@@ -41,7 +43,14 @@ public:
     const std::string& verbatim() const { return m_verbatim; }
     const std::vector<Message>& parts() const { return m_parts; }
 
+    // Set by Sentence: the message is written as a sentence, in whichever
+    // language it is worded.
+    bool isSentence() const { return m_sentence; }
+    FullStop fullStop() const { return m_fullStop; }
+
     std::string English() const;
+
+    friend Message Sentence(Message message, FullStop fullStop);
 
 private:
     static Message Part(Message part) { return part; }
@@ -50,7 +59,13 @@ private:
     MessagePattern m_pattern;
     std::string m_verbatim;
     std::vector<Message> m_parts;
+    bool m_sentence = false;
+    FullStop m_fullStop = FullStop::Keep;
 };
+
+// The message as a sentence: its first letter raised and, with FullStop::Add,
+// a full stop at its end, once worded.
+Message Sentence(Message message, FullStop fullStop = FullStop::Add);
 
 // pattern with each %N, N from 1 to 9, replaced by parts[N - 1], in one pass,
 // so that a part holding "%1" stays as it is; a %N without its part, and

@@ -8,21 +8,22 @@
 namespace quil {
 
 QString translatedMessage(const Message& message) {
-    if (message.isVerbatim()) return QString::fromStdString(message.verbatim());
-    std::vector<std::string> parts;
-    parts.reserve(message.parts().size());
-    for (const Message& part : message.parts()) parts.push_back(translatedMessage(part).toStdString());
-    const QString pattern =
-        QCoreApplication::translate(message.pattern().context, message.pattern().english);
-    return QString::fromStdString(Substituted(pattern.toStdString(), parts));
-}
-
-QString translatedSentence(const Message& message, FullStop fullStop) {
-    QString sentence = translatedMessage(message);
-    if (sentence.isEmpty()) return sentence;
-    sentence[0] = sentence[0].toUpper();
-    if (fullStop == FullStop::Add && !sentence.endsWith(u'.')) sentence += u'.';
-    return sentence;
+    QString text = QString::fromStdString(message.verbatim());
+    if (!message.isVerbatim()) {
+        std::vector<std::string> parts;
+        parts.reserve(message.parts().size());
+        for (const Message& part : message.parts()) {
+            parts.push_back(translatedMessage(part).toStdString());
+        }
+        const QString pattern =
+            QCoreApplication::translate(message.pattern().context, message.pattern().english);
+        text = QString::fromStdString(Substituted(pattern.toStdString(), parts));
+    }
+    if (message.isSentence() && !text.isEmpty()) {
+        text[0] = text[0].toUpper();
+        if (message.fullStop() == FullStop::Add && !text.endsWith(u'.')) text += u'.';
+    }
+    return text;
 }
 
 }  // namespace quil

@@ -5,14 +5,9 @@
 #include <QString>
 
 #include "base/message.h"
-#include "base/sentence.h"
 
 namespace quil {
 
 QString translatedMessage(const Message& message);
-
-// The message as a sentence: its first letter raised and, with FullStop::Add,
-// a full stop at its end.
-QString translatedSentence(const Message& message, FullStop fullStop = FullStop::Add);
 
 }  // namespace quil

@@ -1,5 +1,6 @@
 // Messages in English: parts put in their places in one pass, nested
-// messages worded in turn, and the texts that are not parts left alone.
+// messages worded in turn, the texts that are not parts left alone, and a
+// message made a sentence once worded.
 
 #include "base/message.h"
 
@@ -18,8 +19,8 @@ TEST(Message, PutsEachPartInItsPlaceWhateverTheOrder) {
 
 TEST(Message, WordsANestedMessageInItsPlace) {
     const Message inner(QUIL_TEXT("Test", "%1 points"), std::string("3"));
-    const Message outer(QUIL_TEXT("Test", "%1:%2: %3"), std::string("short.s1p"),
-                        std::string("6"), inner);
+    const Message outer(QUIL_TEXT("Test", "%1:%2: %3"), std::string("short.s1p"), std::string("6"),
+                        inner);
     EXPECT_EQ(outer.English(), "short.s1p:6: 3 points");
 }
 
@@ -35,6 +36,15 @@ TEST(Message, IsEmptyOnlyWithoutPatternAndText) {
     EXPECT_FALSE(Message::Verbatim("Z1").empty());
     EXPECT_FALSE(Message(QUIL_TEXT("Test", "no data")).empty());
     EXPECT_EQ(Message::Verbatim("Z1 %1").English(), "Z1 %1");
+}
+
+TEST(Message, IsWrittenAsASentenceOnceWorded) {
+    // The part is lower case; the sentence raises the worded text's first letter.
+    const Message message(QUIL_TEXT("Test", "%1 must be positive"), std::string("the length"));
+    EXPECT_EQ(quil::Sentence(message).English(), "The length must be positive.");
+    EXPECT_EQ(quil::Sentence(message, quil::FullStop::Keep).English(),
+              "The length must be positive");
+    EXPECT_EQ(message.English(), "the length must be positive");
 }
 
 }  // namespace
