@@ -57,7 +57,7 @@ void ExpectRelativelyNear(double actual, double expected, double tolerance, cons
 
 // Every point against the line that made it.
 void ExpectLine(const CoaxSweepResult& r, const RlgcLine& line) {
-    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.error.English(), "");
     for (const CoaxSweepPoint& p : r.points) {
         SCOPED_TRACE(p.frequencyHz);
         const double truth = line.ElectricalLengthDegrees(p.frequencyHz);
@@ -98,7 +98,7 @@ TEST(CharacteriseCoaxSweep, RecoversLinesWhoseParametersVaryWithFrequency) {
         SCOPED_TRACE(c.name);
         const Measured m = Measure(c.line, c.startHz, c.stepHz, c.points);
         const CoaxSweepResult r = m.Characterise(c.line.lengthMetres);
-        ASSERT_EQ(r.points.size(), static_cast<std::size_t>(c.points)) << r.error;
+        ASSERT_EQ(r.points.size(), static_cast<std::size_t>(c.points)) << r.error.English();
         ExpectLine(r, c.line);
     }
 }
@@ -145,7 +145,7 @@ TEST(CharacteriseCoaxSweep, SharesTheSinglePointArithmeticBitForBit) {
         const std::vector<Impedance> shorted = {zsc, zsc};
         const std::vector<Impedance> open = {zoc, zoc};
         const CoaxSweepResult r = quil::CharacteriseCoaxSweep({hz, shorted}, {hz, open}, 10);
-        ASSERT_EQ(r.error, "") << i;
+        ASSERT_EQ(r.error.English(), "") << i;
         const CoaxSweepPoint& p = r.points[0];
 
         const double theta = p.thetaDegrees;
@@ -168,14 +168,14 @@ TEST(CharacteriseCoaxSweep, SharesTheSinglePointArithmeticBitForBit) {
 TEST(CharacteriseCoaxSweep, FollowsStepsUpToAQuarterTurnOfFreeSpace) {
     const RlgcLine fast = quil::test::Cable(50, 0.99, kHundredFeet, 0.02, 0);
     const CoaxSweepResult followed = Measure(fast, 1e6, 2.4e6, 40).Characterise(kHundredFeet);
-    ASSERT_EQ(followed.points.size(), 40u) << followed.error;
+    ASSERT_EQ(followed.points.size(), 40u) << followed.error.English();
     ExpectLine(followed, fast);
 
     const CoaxSweepResult refused = Measure(fast, 1e6, 2.46e6, 40).Characterise(kHundredFeet);
     EXPECT_TRUE(refused.points.empty());
-    EXPECT_NE(refused.error.find("the widest step that can be followed is 2.458 MHz"),
+    EXPECT_NE(refused.error.English().find("the widest step that can be followed is 2.458 MHz"),
               std::string::npos)
-        << refused.error;
+        << refused.error.English();
 }
 
 // A line that neither disperses nor distorts has an electrical length
@@ -198,7 +198,7 @@ TEST(CharacteriseCoaxSweep, SummaryTakesTheVelocityFactorFromTheSlope) {
 TEST(CharacteriseCoaxSweep, FlagsExactlyThePointsFasterThanLight) {
     const RlgcLine line = quil::test::Cable(50, 1.0005, 20, 0.3, 0);
     const CoaxSweepResult r = Measure(line, 1e6, 1e6, 40).Characterise(20);
-    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.error.English(), "");
     std::size_t flagged = 0;
     for (const CoaxSweepPoint& p : r.points) {
         EXPECT_EQ(p.velocityFactorInvalid, p.velocityFactor > 1.0) << p.frequencyHz;
@@ -217,7 +217,7 @@ TEST(CharacteriseCoaxSweep, RefusesAReflectionUncertaintyOutsideZeroToOne) {
     for (const double u : {0.0, -0.01, 1.0, 2.0, std::numeric_limits<double>::quiet_NaN()}) {
         const CoaxSweepResult r = quil::CharacteriseCoaxSweep(
             {good.frequencyHz, good.shorted}, {good.frequencyHz, good.open}, kHundredFeet, u);
-        EXPECT_EQ(r.error, "the reflection uncertainty must be above 0 and below 1") << u;
+        EXPECT_EQ(r.error.English(), "the reflection uncertainty must be above 0 and below 1") << u;
         EXPECT_TRUE(r.points.empty());
     }
     EXPECT_EQ(good.Characterise(kHundredFeet).model.reflectionUncertainty, 0.01);
@@ -231,7 +231,7 @@ TEST(CharacteriseCoaxSweep, FlagsVelocityFactorsOfZeroOrBelow) {
     for (Impedance& z : m.shorted) z = std::conj(z);
     for (Impedance& z : m.open) z = std::conj(z);
     const CoaxSweepResult r = m.Characterise(kHundredFeet);
-    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.error.English(), "");
     EXPECT_LT(r.summary.velocityFactor, 0);
     for (const CoaxSweepPoint& p : r.points) {
         EXPECT_LE(p.velocityFactor, 0) << p.frequencyHz;
@@ -318,7 +318,7 @@ TEST(CharacteriseCoaxSweep, RefusesTheseSweeps) {
         const CoaxSweepResult r = quil::CharacteriseCoaxSweep(
             {refusal.shortSweep.frequencyHz, refusal.shortSweep.shorted},
             {refusal.openSweep.frequencyHz, refusal.openSweep.open}, refusal.lengthMetres);
-        EXPECT_EQ(r.error, refusal.message);
+        EXPECT_EQ(r.error.English(), refusal.message);
         EXPECT_TRUE(r.points.empty());
     }
 }
