@@ -3,8 +3,10 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@ namespace {
 using quil::CoaxSweepPoint;
 using quil::CoaxSweepResult;
 using quil::Impedance;
+using quil::Message;
 using quil::test::RlgcLine;
 
 constexpr double kHundredFeet = 30.48;
@@ -321,6 +324,42 @@ TEST(CharacteriseCoaxSweep, RefusesTheseSweeps) {
         EXPECT_EQ(r.error.English(), refusal.message);
         EXPECT_TRUE(r.points.empty());
     }
+}
+
+// A translation that knows these patterns alone, by context and English.
+using Translation = std::map<std::pair<std::string, std::string>, std::string>;
+
+// The message as the translation words it: a name glued from English words
+// would come through as it is, and a pattern it does not know shows so.
+std::string Translated(const Message& message, const Translation& translation) {
+    if (message.isVerbatim()) return message.verbatim();
+    std::vector<std::string> parts;
+    for (const Message& part : message.parts()) parts.push_back(Translated(part, translation));
+    const auto found = translation.find({message.pattern().context, message.pattern().english});
+    return quil::Substituted(found == translation.end() ? "(not translated)" : found->second,
+                             parts);
+}
+
+// A refusal names its sweeps by phrases that a translation words whole, the
+// numbers put in as they are.
+TEST(CharacteriseCoaxSweep, NamesTheSweepsOfARefusalByPhrasesOfTheirOwn) {
+    const Translation german = {
+        {{"Sweep", "the short-circuit sweep"}, "die Kurzschlussmessung"},
+        {{"Sweep", "the short-circuit and open-circuit sweeps"},
+         "die Kurzschluss- und die Leerlaufmessung"},
+        {{"Sweep", "%1 has no points"}, "%1 hat keine Punkte"},
+        {{"Sweep", "%1 differ at point %2: %3 and %4"}, "%1 weichen bei Punkt %2 ab: %3 und %4"},
+    };
+    EXPECT_EQ(Translated(Measured{}.Characterise(kHundredFeet).error, german),
+              "die Kurzschlussmessung hat keine Punkte");
+
+    const Measured good = Measure(SolidPolyethylene(kHundredFeet), 1e6, 1e6, 10);
+    Measured moved = good;
+    moved.frequencyHz[2] = 3.5e6;
+    const CoaxSweepResult differ = quil::CharacteriseCoaxSweep(
+        {good.frequencyHz, good.shorted}, {moved.frequencyHz, moved.open}, kHundredFeet);
+    EXPECT_EQ(Translated(differ.error, german),
+              "die Kurzschluss- und die Leerlaufmessung weichen bei Punkt 3 ab: 3 MHz und 3.5 MHz");
 }
 
 }  // namespace
