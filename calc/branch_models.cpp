@@ -590,7 +590,7 @@ BranchModel FitBranchModel(std::span<const double> frequencyHz,
         model.fits[k].circuit = static_cast<Circuit>(k);
     }
     if (p.Size() == 0) {
-        model.note = "no point to fit";
+        model.note = Message(QUIL_TEXT("CircuitModels", "no point to fit"));
         return model;
     }
     const auto n = static_cast<double>(p.Size());
@@ -627,12 +627,12 @@ BranchModel FitBranchModel(std::span<const double> frequencyHz,
         }
     }
     if (negative) {
-        model.note = kNegativeResistanceNote;
+        model.note = Message(kNegativeResistanceNote);
         return model;
     }
     model = Choose(std::move(model), equalResidual);
     if (!model.found) {
-        model.note = "no circuit of positive elements fits";
+        model.note = Message(QUIL_TEXT("CircuitModels", "no circuit of positive elements fits"));
     }
     return model;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/message.h"
 #include "calc/impedance.h"
 #include "calc/load_sweep.h"
 
@@ -69,7 +70,7 @@ struct BranchModel {
     bool found = false;      // false: no usable circuit, and note says why
     CircuitFit chosen;       // when found
     double resonanceHz = 0;  // ResonanceHz(chosen), NaN where there is none
-    std::string note;
+    Message note;
     std::size_t pointsFitted = 0;
     double rmsImpedanceOhms = 0;  // of the points fitted
     // Each circuit's own fit, in the order of Circuit; a circuit that could
@@ -81,8 +82,8 @@ struct BranchModel {
 inline constexpr double kEqualResidual = 1e-9;
 
 // The note of a branch whose resistance is negative.
-inline constexpr const char* kNegativeResistanceNote =
-    "no circuit of positive elements fits: the resistance is negative";
+inline constexpr MessagePattern kNegativeResistanceNote =
+    QUIL_TEXT("CircuitModels", "no circuit of positive elements fits: the resistance is negative");
 
 // Fits every circuit to the points of positive frequency whose impedance is
 // finite, and chooses: of two circuits, the one with fewer elements unless

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <Eigen/Dense>
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr double kHertzPerMegahertz = 1e6;
 
-CableModel NoModel(std::string note, double reflectionUncertainty) {
+CableModel NoModel(Message note, double reflectionUncertainty) {
     CableModel model;
     model.note = std::move(note);
     model.reflectionUncertainty = reflectionUncertainty;
@@ -79,9 +80,12 @@ CableModel FitCableModel(const std::vector<CoaxSweepPoint>& points, double lengt
     for (const CoaxSweepPoint& p : points) {
         rows += Usable(p) && smallest / p.zoUncertaintyOhms > 0 ? 1 : 0;
     }
-    const char* const tooFew =
-        "no cable model: fewer than 3 points have a finite loss, Zo and uncertainty";
-    if (rows < 3) return NoModel(tooFew, reflectionUncertainty);
+    if (rows < 3) {
+        return NoModel(Message(QUIL_TEXT("CableModel",
+                                         "no cable model: fewer than 3 points have "
+                                         "a finite loss, Zo and uncertainty")),
+                       reflectionUncertainty);
+    }
 
     Eigen::MatrixXd lossDesign(rows, 2);
     Eigen::VectorXd loss(rows);
@@ -107,7 +111,8 @@ CableModel FitCableModel(const std::vector<CoaxSweepPoint>& points, double lengt
 
     const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> zoQr(zoDesign);
     if (zoQr.rank() < 2) {
-        return NoModel("no cable model: the points do not determine the laws",
+        return NoModel(Message(QUIL_TEXT("CableModel",
+                                         "no cable model: the points do not determine the laws")),
                        reflectionUncertainty);
     }
     const Eigen::Vector2d lossTerms = FitLoss(lossDesign, loss);
@@ -144,7 +149,9 @@ CableModel FitCableModel(const std::vector<CoaxSweepPoint>& points, double lengt
         m.lossPer100Metres.push_back(metres);
     }
     if (!finite) {
-        return NoModel("no cable model: the fit overflows on these numbers", reflectionUncertainty);
+        return NoModel(
+            Message(QUIL_TEXT("CableModel", "no cable model: the fit overflows on these numbers")),
+            reflectionUncertainty);
     }
     return m;
 }

@@ -20,9 +20,9 @@
 // other is fitted alone. The residuals are the weighted root mean squares.
 
 #include <complex>
-#include <string>
 #include <vector>
 
+#include "base/message.h"
 #include "calc/impedance.h"
 
 namespace quil {
@@ -50,7 +50,7 @@ struct LossAtFrequency {
 struct CableModel {
     // Empty exactly when the laws are fitted; otherwise why not, and the
     // numbers below are zero.
-    std::string note;
+    Message note;
     double reflectionUncertainty = kDefaultReflectionUncertainty;
     double lossSqrtDb = 0;         // a, dB at 1 MHz on the measured length
     double lossLinearDb = 0;       // b, dB at 1 MHz on the measured length

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "calc/coax_point.h"
@@ -19,20 +20,19 @@ constexpr double kDegreesPerHertzMetre = 360.0 / kSpeedOfLight;
 // with room for the steps followed on top.
 constexpr double kLargestOffset = 0x1p53;
 
-CoaxSweepResult Refused(std::string message) {
+CoaxSweepResult Refused(Message message) {
     CoaxSweepResult result;
     result.error = std::move(message);
     return result;
 }
 
-std::string PointText(std::size_t index, double hz) {
-    return "point " + std::to_string(index + 1) + " (" + MegahertzText(hz) + ")";
-}
+std::string PointNumber(std::size_t index) { return std::to_string(index + 1); }
 
+// "4 + j5", "0 - j0": the unit is the pattern's.
 std::string ImpedanceText(const Impedance& z) {
     const bool negative = std::signbit(z.imag());
     return FormatShortestNumber(z.real()) + (negative ? " - j" : " + j") +
-           FormatShortestNumber(std::fabs(z.imag())) + " ohms";
+           FormatShortestNumber(std::fabs(z.imag()));
 }
 
 // Rounded down to four significant digits, so that a step of the size quoted
@@ -59,26 +59,32 @@ std::string WidestStepText(double hz) {
 
 // The frequencies themselves: finite, not negative, increasing, and in steps
 // narrow enough to follow. Empty when they are.
-std::string CheckFrequencies(std::span<const double> f, double lengthMetres) {
+Message CheckFrequencies(std::span<const double> f, double lengthMetres) {
     const double widest = kSpeedOfLight / (4.0 * lengthMetres);
     for (std::size_t i = 0; i < f.size(); ++i) {
         if (!(std::isfinite(f[i]) && f[i] >= 0)) {
-            return PointText(i, f[i]) + ": frequencies must be finite and not negative";
+            return Message(
+                QUIL_TEXT("Sweep", "point %1 (%2): frequencies must be finite and not negative"),
+                PointNumber(i), MegahertzText(f[i]));
         }
         if (i == 0) {
             continue;
         }
         if (!(f[i] > f[i - 1])) {
-            return PointText(i, f[i]) + " is not above " + PointText(i - 1, f[i - 1]) +
-                   "; frequencies must increase";
+            return Message(QUIL_TEXT("Sweep",
+                                     "point %1 (%2) is not above point %3 (%4); frequencies must "
+                                     "increase"),
+                           PointNumber(i), MegahertzText(f[i]), PointNumber(i - 1),
+                           MegahertzText(f[i - 1]));
         }
         const double step = f[i] - f[i - 1];
         if (!(step < widest)) {
-            return "the step of " + MegahertzText(step) + " from " + PointText(i - 1, f[i - 1]) +
-                   " to " + PointText(i, f[i]) +
-                   " is too wide to follow the electrical length; on this length the widest "
-                   "step that can be followed is " +
-                   WidestStepText(widest);
+            return Message(QUIL_TEXT("Sweep",
+                                     "the step of %1 from point %2 (%3) to point %4 (%5) is too "
+                                     "wide to follow the electrical length; on this length the "
+                                     "widest step that can be followed is %6"),
+                           MegahertzText(step), PointNumber(i - 1), MegahertzText(f[i - 1]),
+                           PointNumber(i), MegahertzText(f[i]), WidestStepText(widest));
         }
     }
     return {};
@@ -102,20 +108,26 @@ std::int64_t HalfTurnsOfStep(double from, double to) {
 CoaxSweepResult CharacteriseCoaxSweep(const ImpedanceSweep& shorted, const ImpedanceSweep& open,
                                       double lengthMetres, double reflectionUncertainty) {
     if (!(std::isfinite(lengthMetres) && lengthMetres > 0)) {
-        return Refused("the cable length must be positive and finite");
+        return Refused(Message(QUIL_TEXT("Sweep", "the cable length must be positive and finite")));
     }
     if (!(reflectionUncertainty > 0 && reflectionUncertainty < 1)) {
-        return Refused("the reflection uncertainty must be above 0 and below 1");
+        return Refused(
+            Message(QUIL_TEXT("Sweep", "the reflection uncertainty must be above 0 and below 1")));
     }
-    const NamedSweep sweeps[] = {{"short-circuit", shorted}, {"open-circuit", open}};
-    if (std::string refusal = CheckSharedFrequencies(sweeps, 2); !refusal.empty()) {
+    const NamedSweep sweeps[] = {
+        {Message(QUIL_TEXT("Sweep", "the short-circuit sweep")), Message(), shorted},
+        {Message(QUIL_TEXT("Sweep", "the open-circuit sweep")),
+         Message(QUIL_TEXT("Sweep", "the short-circuit and open-circuit sweeps")), open},
+    };
+    if (Message refusal = CheckSharedFrequencies(sweeps, 2); !refusal.empty()) {
         return Refused(std::move(refusal));
     }
     if (std::equal(shorted.impedance.begin(), shorted.impedance.end(), open.impedance.begin())) {
-        return Refused("the short- and open-circuit files hold the same readings");
+        return Refused(Message(
+            QUIL_TEXT("Sweep", "the short- and open-circuit files hold the same readings")));
     }
     const std::span<const double> f = shorted.frequencyHz;
-    if (std::string refusal = CheckFrequencies(f, lengthMetres); !refusal.empty()) {
+    if (Message refusal = CheckFrequencies(f, lengthMetres); !refusal.empty()) {
         return Refused(std::move(refusal));
     }
 
@@ -130,9 +142,12 @@ CoaxSweepResult CharacteriseCoaxSweep(const ImpedanceSweep& shorted, const Imped
     for (std::size_t i = 0; i < f.size(); ++i) {
         const CoaxPoint p = AnalyseCoaxPoint(shorted.impedance[i], open.impedance[i]);
         if (std::isnan(p.theta)) {
-            return Refused(PointText(i, f[i]) + ": no electrical length follows from Zsc = " +
-                           ImpedanceText(shorted.impedance[i]) +
-                           " and Zoc = " + ImpedanceText(open.impedance[i]));
+            return Refused(Message(QUIL_TEXT("Sweep",
+                                             "point %1 (%2): no electrical length follows from "
+                                             "Zsc = %3 ohms and Zoc = %4 ohms"),
+                                   PointNumber(i), MegahertzText(f[i]),
+                                   ImpedanceText(shorted.impedance[i]),
+                                   ImpedanceText(open.impedance[i])));
         }
         if (i > 0) {
             followedTurns += HalfTurnsOfStep(points[i - 1].thetaDegrees, p.theta);
@@ -168,7 +183,8 @@ CoaxSweepResult CharacteriseCoaxSweep(const ImpedanceSweep& shorted, const Imped
     const double intercept = followedMean - slope * frequencyMean;
     const double offset = std::round(-intercept / kHalfTurn);
     if (!(std::fabs(offset) <= kLargestOffset)) {
-        return Refused("the electrical length cannot be followed back to zero frequency");
+        return Refused(Message(
+            QUIL_TEXT("Sweep", "the electrical length cannot be followed back to zero frequency")));
     }
     const auto offsetTurns = static_cast<std::int64_t>(offset);
 

@@ -35,9 +35,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "base/message.h"
 #include "calc/cable_model.h"
 #include "calc/impedance.h"
 #include "calc/impedance_sweep.h"
@@ -76,7 +76,7 @@ struct CoaxSweepResult {
     std::vector<CoaxSweepPoint> points;
     CoaxSweepSummary summary;
     CableModel model;
-    std::string error;
+    Message error;
 };
 
 // reflectionUncertainty, above 0 and below 1, is the uncertainty of each

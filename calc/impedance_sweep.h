@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <span>
 #include <string>
-#include <string_view>
 
+#include "base/message.h"
 #include "calc/impedance.h"
 
 namespace quil {
@@ -20,16 +20,20 @@ struct ImpedanceSweep {
     double referenceOhms = 50;             // the resistance the measurement refers to
 };
 
-// A sweep with the name its refusals give it ("short-circuit", "Z1").
+// A sweep with the names its refusals give it: its own ("the short-circuit
+// sweep", "the Z1 sweep") and, for each sweep after the first, the one it
+// shares with the first ("the short-circuit and open-circuit sweeps"), each
+// a phrase of its own so that a translation need not build it from words.
 struct NamedSweep {
-    std::string_view name;
+    Message name;
+    Message withFirst;
     ImpedanceSweep sweep;
 };
 
 // Empty when every sweep holds one impedance per frequency, at least
 // minimumPoints points, and the very frequencies of the first; otherwise why
 // not, naming the first point (counted from 1) whose frequencies differ.
-std::string CheckSharedFrequencies(std::span<const NamedSweep> sweeps, std::size_t minimumPoints);
+Message CheckSharedFrequencies(std::span<const NamedSweep> sweeps, std::size_t minimumPoints);
 
 // hz as megahertz in the shortest text that reads back, C locale: "2.5 MHz".
 std::string MegahertzText(double hz);

@@ -1,6 +1,7 @@
 #include "calc/load_sweep.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace quil {
@@ -8,13 +9,24 @@ namespace {
 
 bool IsFinite(const Impedance& z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
 
+// Z1, Z2 and Z3 are names, the same in every language.
+Message SweepName(std::string name) {
+    return Message(QUIL_TEXT("Sweep", "the %1 sweep"), std::move(name));
+}
+
+Message PairName(std::string first, std::string other) {
+    return Message(QUIL_TEXT("Sweep", "the %1 and %2 sweeps"), std::move(first), std::move(other));
+}
+
 }  // namespace
 
 LoadSweepResult SolveLoadSweep(const ImpedanceSweep& z1, const ImpedanceSweep& z2,
                                const ImpedanceSweep& z3) {
     LoadSweepResult result;
-    const NamedSweep sweeps[] = {{"Z1", z1}, {"Z2", z2}, {"Z3", z3}};
-    if (std::string refusal = CheckSharedFrequencies(sweeps, 1); !refusal.empty()) {
+    const NamedSweep sweeps[] = {{SweepName("Z1"), Message(), z1},
+                                 {SweepName("Z2"), PairName("Z1", "Z2"), z2},
+                                 {SweepName("Z3"), PairName("Z1", "Z3"), z3}};
+    if (Message refusal = CheckSharedFrequencies(sweeps, 1); !refusal.empty()) {
         result.error = std::move(refusal);
         return result;
     }

@@ -10,9 +10,9 @@
 // divisor (all three zero, say) has non-finite results and is not solved.
 
 #include <cstddef>
-#include <string>
 #include <vector>
 
+#include "base/message.h"
 #include "calc/delta_network.h"
 #include "calc/impedance_sweep.h"
 
@@ -29,7 +29,7 @@ struct LoadSweepPoint {
 struct LoadSweepResult {
     std::vector<LoadSweepPoint> points;
     std::size_t unsolvedPoints = 0;
-    std::string error;
+    Message error;
 };
 
 // The note on points that are not solved, followed by how many and the first.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <numbers>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -23,18 +24,23 @@ constexpr double kGridTolerance = 1e-6;
 constexpr std::size_t kPadding = 8;
 constexpr double kLargestBeta = 100;
 
-TimeDomainResult Refused(std::string message) {
+TimeDomainResult Refused(Message message) {
     TimeDomainResult result;
     result.error = std::move(message);
     return result;
 }
 
-std::string PointText(std::size_t index, double hz) {
-    return "point " + std::to_string(index + 1) + " (" + MegahertzText(hz) + ")";
+std::string PointNumber(std::size_t index) { return std::to_string(index + 1); }
+
+Message OutOfMemory(std::size_t size) {
+    return Message(
+        QUIL_TEXT("TimeDomain", "there is not enough memory for a transform of %1 points"),
+        std::to_string(size));
 }
 
-std::string OutOfMemory(std::size_t size) {
-    return "there is not enough memory for a transform of " + std::to_string(size) + " points";
+Message TooLargeToTransform() {
+    return Message(
+        QUIL_TEXT("TimeDomain", "the reflection coefficients are too large to transform"));
 }
 
 // FFTW's planner is not thread-safe; plans are made and destroyed under this.
@@ -195,7 +201,7 @@ private:
 struct Grid {
     double stepHz = 0;
     std::size_t firstHarmonic = 0;  // of the first point, low-pass
-    std::string offGrid;            // why not, when the frequencies are off the grid
+    Message offGrid;                // why not, when the frequencies are off the grid
 };
 
 // Equal steps of the first step from the first frequency.
@@ -205,9 +211,11 @@ Grid EqualSteps(std::span<const double> hz) {
     const double tolerance = kGridTolerance * grid.stepHz;
     for (std::size_t i = 2; i < hz.size(); ++i) {
         if (!(std::fabs(hz[i] - (hz[0] + grid.stepHz * static_cast<double>(i))) <= tolerance)) {
-            grid.offGrid = "the frequencies are not in equal steps: " + PointText(i, hz[i]) +
-                           " is off the steps of " + MegahertzText(grid.stepHz) + " from " +
-                           MegahertzText(hz[0]);
+            grid.offGrid = Message(QUIL_TEXT("TimeDomain",
+                                             "the frequencies are not in equal steps: point %1 "
+                                             "(%2) is off the steps of %3 from %4"),
+                                   PointNumber(i), MegahertzText(hz[i]), MegahertzText(grid.stepHz),
+                                   MegahertzText(hz[0]));
             return grid;
         }
     }
@@ -224,55 +232,71 @@ Grid Harmonics(std::span<const double> hz) {
         const double harmonic = static_cast<double>(grid.firstHarmonic + i);
         if (!(std::fabs(hz[i] - grid.stepHz * harmonic) <= tolerance)) {
             grid.offGrid =
-                "low-pass needs the frequencies k df, k = 1, 2, ... (a point at 0 Hz may come "
-                "first), df being " +
-                MegahertzText(grid.stepHz) + ": " + PointText(i, hz[i]) + " is off that grid";
+                Message(QUIL_TEXT("TimeDomain",
+                                  "low-pass needs the frequencies k df, k = 1, 2, ... "
+                                  "(a point at 0 Hz may come first), df being %1: "
+                                  "point %2 (%3) is off that grid"),
+                        MegahertzText(grid.stepHz), PointNumber(i), MegahertzText(hz[i]));
             return grid;
         }
     }
     return grid;
 }
 
-std::string CheckSweep(const ReflectionSweep& sweep, const TimeDomainOptions& options) {
+Message CheckSweep(const ReflectionSweep& sweep, const TimeDomainOptions& options) {
     const auto hz = sweep.frequencyHz;
     const auto rho = sweep.reflection;
     if (hz.size() != rho.size()) {
-        return "the sweep holds " + std::to_string(hz.size()) + " frequencies but " +
-               std::to_string(rho.size()) + " reflection coefficients";
+        return Message(QUIL_TEXT("TimeDomain",
+                                 "the sweep holds %1 frequencies but %2 reflection coefficients"),
+                       std::to_string(hz.size()), std::to_string(rho.size()));
     }
     if (hz.size() < 2) {
-        return "the sweep has " + std::to_string(hz.size()) +
-               (hz.size() == 1 ? " point" : " points") + "; at least 2 are needed";
+        return Message(
+            hz.size() == 1
+                ? QUIL_TEXT("TimeDomain", "the sweep has %1 point; at least 2 are needed")
+                : QUIL_TEXT("TimeDomain", "the sweep has %1 points; at least 2 are needed"),
+            std::to_string(hz.size()));
     }
     if (hz.size() > kMaxTimeDomainPoints) {
-        return "the sweep has " + std::to_string(hz.size()) + " points; at most " +
-               std::to_string(kMaxTimeDomainPoints) + " are transformed";
+        return Message(
+            QUIL_TEXT("TimeDomain", "the sweep has %1 points; at most %2 are transformed"),
+            std::to_string(hz.size()), std::to_string(kMaxTimeDomainPoints));
     }
     for (std::size_t i = 0; i < hz.size(); ++i) {
         if (!std::isfinite(hz[i]) || hz[i] < 0) {
-            return "the frequency of point " + std::to_string(i + 1) + " is " +
-                   FormatShortestNumber(hz[i]) + " Hz; frequencies must be finite and not negative";
+            return Message(QUIL_TEXT("TimeDomain",
+                                     "the frequency of point %1 is %2 Hz; frequencies must be "
+                                     "finite and not negative"),
+                           PointNumber(i), FormatShortestNumber(hz[i]));
         }
         if (i > 0 && !(hz[i] > hz[i - 1])) {
-            return "the frequencies must increase: " + PointText(i, hz[i]) + " follows " +
-                   MegahertzText(hz[i - 1]);
+            return Message(
+                QUIL_TEXT("TimeDomain", "the frequencies must increase: point %1 (%2) follows %3"),
+                PointNumber(i), MegahertzText(hz[i]), MegahertzText(hz[i - 1]));
         }
         if (!std::isfinite(rho[i].real()) || !std::isfinite(rho[i].imag())) {
-            return "the reflection coefficient at " + PointText(i, hz[i]) + " is not finite";
+            return Message(QUIL_TEXT("TimeDomain",
+                                     "the reflection coefficient at point %1 (%2) is not finite"),
+                           PointNumber(i), MegahertzText(hz[i]));
         }
     }
     if (!std::isfinite(sweep.referenceOhms) || !(sweep.referenceOhms > 0)) {
-        return "the reference resistance is " + FormatShortestNumber(sweep.referenceOhms) +
-               " ohms; it must be a positive number";
+        return Message(
+            QUIL_TEXT("TimeDomain",
+                      "the reference resistance is %1 ohms; it must be a positive number"),
+            FormatShortestNumber(sweep.referenceOhms));
     }
     if (!std::isfinite(options.velocityFactor) || !(options.velocityFactor > 0)) {
-        return "the velocity factor is " + FormatShortestNumber(options.velocityFactor) +
-               "; it must be a positive number";
+        return Message(
+            QUIL_TEXT("TimeDomain", "the velocity factor is %1; it must be a positive number"),
+            FormatShortestNumber(options.velocityFactor));
     }
     if (options.window == TimeDomainWindow::Kaiser &&
         !(options.kaiserBeta >= 0 && options.kaiserBeta <= kLargestBeta)) {
-        return "the Kaiser-Bessel window's beta is " + FormatShortestNumber(options.kaiserBeta) +
-               "; it must be from 0 to 100";
+        return Message(QUIL_TEXT("TimeDomain",
+                                 "the Kaiser-Bessel window's beta is %1; it must be from 0 to 100"),
+                       FormatShortestNumber(options.kaiserBeta));
     }
     return {};
 }
@@ -373,7 +397,7 @@ void LowPass(const ReflectionSweep& sweep, const Grid& grid, const Window& windo
     }
     // A sample that is not finite leaves the running sum so for good.
     if (!std::isfinite(step)) {
-        r = Refused("the reflection coefficients are too large to transform");
+        r = Refused(TooLargeToTransform());
     }
 }
 
@@ -417,7 +441,7 @@ void BandPass(const ReflectionSweep& sweep, const Grid& grid, const Window& wind
         sum += p.impulse;
     }
     if (!std::isfinite(sum)) {
-        r = Refused("the reflection coefficients are too large to transform");
+        r = Refused(TooLargeToTransform());
     }
 }
 
@@ -435,7 +459,7 @@ std::vector<std::complex<double>> ReflectionsOf(const ImpedanceSweep& sweep) {
 
 TimeDomainResult TransformToTimeDomain(const ReflectionSweep& sweep,
                                        const TimeDomainOptions& options) {
-    if (std::string refusal = CheckSweep(sweep, options); !refusal.empty()) {
+    if (Message refusal = CheckSweep(sweep, options); !refusal.empty()) {
         return Refused(std::move(refusal));
     }
     const auto hz = sweep.frequencyHz;
@@ -475,9 +499,11 @@ TimeDomainResult TransformToTimeDomain(const ReflectionSweep& sweep,
     if (!std::isnormal(r.rangeMetres * 0x1p-32) ||
         !std::isfinite(2 * r.rangeMetres / kMetresPerFootExact) ||
         !std::isfinite(1 / grid.stepHz)) {
-        return Refused("a frequency step of " + MegahertzText(grid.stepHz) +
-                       " at a velocity factor of " + FormatShortestNumber(options.velocityFactor) +
-                       " gives times or distances beyond the range of numbers");
+        return Refused(Message(QUIL_TEXT("TimeDomain",
+                                         "a frequency step of %1 at a velocity factor of %2 gives "
+                                         "times or distances beyond the range of numbers"),
+                               MegahertzText(grid.stepHz),
+                               FormatShortestNumber(options.velocityFactor)));
     }
     r.cableBeyondRange = options.cableLengthMetres > r.rangeMetres;
 

@@ -26,10 +26,10 @@
 #include <cstddef>
 #include <limits>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/message.h"
 #include "calc/impedance_sweep.h"
 
 namespace quil {
@@ -88,7 +88,7 @@ struct TimeDomainResult {
     double dcReflection = std::numeric_limits<double>::quiet_NaN();
     bool dcEstimated = false;
     std::vector<TimeDomainPoint> points;  // in steps of time from 0, to just short of the range
-    std::string error;
+    Message error;
 };
 
 // Pure, safe to call from several threads at once, and O(n log n) in the

@@ -110,7 +110,7 @@ void WriteJson(const CoaxSweepResult& r, double lengthMetres, const std::vector<
         {"invalidPoints", s.invalidPoints},
         {"model", ModelJson(r.model)},
     };
-    if (!r.model.Fitted()) summary["modelNote"] = r.model.note;
+    if (!r.model.Fitted()) summary["modelNote"] = r.model.note.English();
     out.Put("{\n  \"lengthMetres\": ");
     out.Put(nlohmann::json(lengthMetres).dump());
     out.Put(",\n  \"points\": [\n");
@@ -160,7 +160,7 @@ std::string PolarText(const Impedance& z) {
 void WriteModel(const CableModel& m, double lengthMetres, TextOutput& out) {
     out.Put('\n');
     if (!m.Fitted()) {
-        std::string note = m.note;
+        std::string note = m.note.English();
         note.front() = static_cast<char>(note.front() - 'a' + 'A');
         out.Put(note + "\n");
         return;
@@ -271,7 +271,7 @@ int RunCoaxSweep(const CoaxSweepOptions& options, std::FILE* out, std::FILE* err
     const CoaxSweepResult r = CharacteriseCoaxSweep(ViewOf(sweeps[0]), ViewOf(sweeps[1]),
                                                     lengthMetres, options.reflectionUncertainty);
     if (!r.error.empty()) {
-        return Refuse(err, r.error);
+        return Refuse(err, r.error.English());
     }
 
     TextOutput text(out);
@@ -286,7 +286,7 @@ int RunCoaxSweep(const CoaxSweepOptions& options, std::FILE* out, std::FILE* err
         return kRefused;
     }
     if (options.csv && !r.model.Fitted()) {
-        std::fprintf(err, "%s\n", r.model.note.c_str());
+        std::fprintf(err, "%s\n", r.model.note.English().c_str());
     }
     // The points above 1 and those at 0 or below are told apart: each is
     // wrong in its own way.

@@ -46,7 +46,7 @@ std::array<NamedModel, 4> Named(const LoadModels& m) {
 
 nlohmann::ordered_json ModelJson(const BranchModel& m) {
     if (!m.found) {
-        return {{"circuit", nullptr}, {"note", m.note}, {"pointsFitted", m.pointsFitted}};
+        return {{"circuit", nullptr}, {"note", m.note.English()}, {"pointsFitted", m.pointsFitted}};
     }
     const CircuitFit& fit = m.chosen;
     const CircuitElements e = ElementsOf(fit.circuit);
@@ -161,7 +161,7 @@ void WriteModels(const LoadModels& models, std::size_t points, TextOutput& out) 
             lines.push_back({std::string(named.title), std::string(CircuitName(m.chosen.circuit)),
                              ElementsText(m.chosen), last});
         } else {
-            lines.push_back({std::string(named.title), "none", m.note, ""});
+            lines.push_back({std::string(named.title), "none", m.note.English(), ""});
         }
     }
     std::array<std::size_t, 3> widths = {};
@@ -239,7 +239,7 @@ int RunLoadSweep(const LoadSweepOptions& options, std::FILE* out, std::FILE* err
     const LoadSweepResult r =
         SolveLoadSweep(ViewOf(sweeps[0]), ViewOf(sweeps[1]), ViewOf(sweeps[2]));
     if (!r.error.empty()) {
-        return Refuse(err, r.error);
+        return Refuse(err, r.error.English());
     }
     TextOutput text(out);
     if (options.csv) {

@@ -174,7 +174,7 @@ bool VelocityFactor(const TdrOptions& options, double& factor, double& lengthMet
     const CoaxSweepResult r =
         CharacteriseCoaxSweep(ViewOf(sweeps[0]), ViewOf(sweeps[1]), lengthMetres);
     if (!r.error.empty()) {
-        error = r.error;
+        error = r.error.English();
         return false;
     }
     factor = r.summary.velocityFactor;
@@ -268,7 +268,7 @@ int RunTdr(const TdrOptions& options, std::FILE* out, std::FILE* err) {
     const TimeDomainResult r =
         TransformToTimeDomain({sweep.frequencyHz, reflections, sweep.referenceOhms}, transform);
     if (!r.error.empty()) {
-        return Refuse(err, r.error);
+        return Refuse(err, r.error.English());
     }
 
     // The transform's own notes, written to err after the results; --json

@@ -67,7 +67,7 @@ bool RelativelyNear(double actual, double expected, double tolerance) {
 // The elements of the chosen circuit to 1e-6 relative (a zero one to 1e-6 of
 // the branch's size), and only those it has.
 void ExpectElements(const quil::BranchModel& model, const Known& known, double scaleOhms) {
-    ASSERT_TRUE(model.found) << model.note;
+    ASSERT_TRUE(model.found) << model.note.English();
     EXPECT_EQ(model.chosen.circuit, known.circuit)
         << "chose " << quil::CircuitName(model.chosen.circuit);
     if (model.chosen.circuit != known.circuit) {
@@ -171,7 +171,7 @@ TEST(FitLoadModels, ModelsEachBranchOfALoad) {
         SCOPED_TRACE(std::string(load.zab.name) + ", " + load.zbc.name + ", " + load.zac.name);
         const Measured m = Measure(load, hz);
         const quil::LoadSweepResult r = quil::SolveLoadSweep(m.View(0), m.View(1), m.View(2));
-        ASSERT_EQ(r.error, "");
+        ASSERT_EQ(r.error.English(), "");
         EXPECT_EQ(r.unsolvedPoints, 0u);
         std::vector<Impedance> branches[3];
         for (const quil::LoadSweepPoint& p : r.points) {
@@ -199,7 +199,7 @@ TEST(FitLoadModels, ModelsEachBranchOfALoad) {
             SCOPED_TRACE("zac");
             ExpectElements(models.zac, load.zac, RmsOf(branches[2]));
         }
-        EXPECT_TRUE(models.net.found) << models.net.note;
+        EXPECT_TRUE(models.net.found) << models.net.note.English();
         EXPECT_EQ(models.net.pointsFitted, hz.size());
     }
 }
@@ -227,12 +227,13 @@ TEST(FitLoadModels, NoisyReflectionsStillPickTheRightCircuits) {
                 }
             }
             const quil::LoadSweepResult r = quil::SolveLoadSweep(m.View(0), m.View(1), m.View(2));
-            ASSERT_EQ(r.error, "");
+            ASSERT_EQ(r.error.English(), "");
             const quil::LoadModels models = quil::FitLoadModels(r.points);
             const quil::BranchModel* fitted[] = {&models.zab, &models.zbc, &models.zac};
             const Known* known[] = {&l->zab, &l->zbc, &l->zac};
             for (int k = 0; k < 3; ++k) {
-                ASSERT_TRUE(fitted[k]->found) << known[k]->name << ": " << fitted[k]->note;
+                ASSERT_TRUE(fitted[k]->found)
+                    << known[k]->name << ": " << fitted[k]->note.English();
                 EXPECT_EQ(fitted[k]->chosen.circuit, known[k]->circuit)
                     << known[k]->name << " chose " << quil::CircuitName(fitted[k]->chosen.circuit);
                 EXPECT_PRED3(RelativelyNear, fitted[k]->chosen.inductanceHenries, known[k]->l, 0.1);
@@ -257,7 +258,7 @@ TEST(FitBranchModel, ANegativeResistancePicksNoCircuit) {
         }
         const quil::BranchModel model = quil::FitBranchModel(hz, z);
         EXPECT_FALSE(model.found) << quil::CircuitName(model.chosen.circuit);
-        EXPECT_EQ(model.note, quil::kNegativeResistanceNote);
+        EXPECT_EQ(model.note.English(), quil::kNegativeResistanceNote.english);
         for (const quil::CircuitFit& fit : model.fits) {
             if (fit.usable) {
                 EXPECT_GE(fit.resistanceOhms, 0) << quil::CircuitName(fit.circuit);
@@ -276,7 +277,7 @@ TEST(FitLoadModels, LeavesOutPointsThatCannotBeSolved) {
         sweep[100] = 0;
     }
     const quil::LoadSweepResult r = quil::SolveLoadSweep(m.View(0), m.View(1), m.View(2));
-    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.error.English(), "");
     EXPECT_EQ(r.unsolvedPoints, 2u);
     EXPECT_FALSE(r.points[7].solved);
     EXPECT_FALSE(r.points[100].solved);
@@ -300,7 +301,7 @@ TEST(FitBranchModel, FitsWhatFewPointsAllow) {
 
     const quil::BranchModel none = quil::FitBranchModel({}, {});
     EXPECT_FALSE(none.found);
-    EXPECT_EQ(none.note, "no point to fit");
+    EXPECT_EQ(none.note.English(), "no point to fit");
     const std::vector<double> atZero = {0};
     const quil::BranchModel dc = quil::FitBranchModel(atZero, z);
     EXPECT_FALSE(dc.found);
@@ -332,7 +333,7 @@ TEST(FitBranchModel, OddSweepsGiveACircuitOrANote) {
         SCOPED_TRACE(odd.name);
         const quil::BranchModel model = quil::FitBranchModel(odd.hz, odd.z);
         if (!model.found) {
-            EXPECT_NE(model.note, "");
+            EXPECT_NE(model.note.English(), "");
             continue;
         }
         const quil::CircuitFit& c = model.chosen;

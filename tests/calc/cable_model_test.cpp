@@ -114,9 +114,9 @@ TEST(CableModel, RecoversTheLawsOfLinesMadeInTheTest) {
         const Law law = LawOf(line, c.lossTangent);
         const CoaxSweepResult r =
             Measure(line, c.startHz, c.stepHz, c.points).Characterise(c.lengthMetres);
-        ASSERT_EQ(r.error, "");
+        ASSERT_EQ(r.error.English(), "");
         const CableModel& m = r.model;
-        ASSERT_TRUE(m.Fitted()) << m.note;
+        ASSERT_TRUE(m.Fitted()) << m.note.English();
         ExpectRelativelyNear(m.lossSqrtDb, law.a, 0.005, "a");
         if (c.lossTangent > 0) {
             ExpectRelativelyNear(m.lossLinearDb, law.b, 0.005, "b");
@@ -183,8 +183,8 @@ TEST(CableModel, WeightsKeepTheResonancesFromSpoilingTheFit) {
             FromReflection(Reflection(m.open[i], 50) + std::polar(error, phase(random)), 50);
     }
     const CoaxSweepResult r = m.Characterise(10);
-    ASSERT_EQ(r.error, "");
-    ASSERT_TRUE(r.model.Fitted()) << r.model.note;
+    ASSERT_EQ(r.error.English(), "");
+    ASSERT_TRUE(r.model.Fitted()) << r.model.note.English();
     const auto worst = [&law](const CableModel& model) {
         return std::max(std::abs(model.lossSqrtDb / law.a - 1),
                         std::abs(model.lossLinearDb / law.b - 1));
@@ -209,7 +209,7 @@ TEST(CableModel, UncertaintyIsTheFirstOrderChangeOfZo) {
     for (const double u : {0.01, 0.002, 0.3}) {
         SCOPED_TRACE(u);
         const CoaxSweepResult r = m.Characterise(10, u);
-        ASSERT_EQ(r.error, "");
+        ASSERT_EQ(r.error.English(), "");
         for (std::size_t i = 0; i < r.points.size(); i += 7) {
             const CoaxSweepPoint& p = r.points[i];
             const Impedance gsc = Reflection(m.shorted[i], 50);
@@ -277,7 +277,7 @@ TEST(CableModel, KeepsBothTermsFromBeingNegative) {
         SCOPED_TRACE(c.name);
         const std::vector<CoaxSweepPoint> points = PointsOfLaw(c.a, c.b);
         const CableModel m = quil::FitCableModel(points, 10, 0.01);
-        ASSERT_TRUE(m.Fitted()) << m.note;
+        ASSERT_TRUE(m.Fitted()) << m.note.English();
         if (!c.sqrtAlone && !c.linearAlone) {
             EXPECT_NEAR(m.lossSqrtDb, c.a, 1e-12);
             EXPECT_NEAR(m.lossLinearDb, c.b, 1e-12);
@@ -327,14 +327,14 @@ TEST(CableModel, GivesANoteWhenTooFewPointsCanBeFitted) {
         c.change(points);
         const CableModel m = quil::FitCableModel(points, 10, 0.01);
         EXPECT_FALSE(m.Fitted());
-        EXPECT_EQ(m.note,
+        EXPECT_EQ(m.note.English(),
                   "no cable model: fewer than 3 points have a finite loss, Zo and uncertainty");
         EXPECT_TRUE(m.lossPer100Feet.empty());
     }
 
     const Measured two = Measure(Cable(50, 0.66, 10, 0.155, 2e-4), 1e6, 1e6, 2);
     const CoaxSweepResult r = two.Characterise(10);
-    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.error.English(), "");
     EXPECT_EQ(r.points.size(), 2u);
     EXPECT_FALSE(r.model.Fitted());
 }

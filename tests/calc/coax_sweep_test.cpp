@@ -3,8 +3,10 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@ namespace {
 using quil::CoaxSweepPoint;
 using quil::CoaxSweepResult;
 using quil::Impedance;
+using quil::Message;
 using quil::test::RlgcLine;
 
 constexpr double kHundredFeet = 30.48;
@@ -57,7 +60,7 @@ void ExpectRelativelyNear(double actual, double expected, double tolerance, cons
 
 // Every point against the line that made it.
 void ExpectLine(const CoaxSweepResult& r, const RlgcLine& line) {
-    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.error.English(), "");
     for (const CoaxSweepPoint& p : r.points) {
         SCOPED_TRACE(p.frequencyHz);
         const double truth = line.ElectricalLengthDegrees(p.frequencyHz);
@@ -98,7 +101,7 @@ TEST(CharacteriseCoaxSweep, RecoversLinesWhoseParametersVaryWithFrequency) {
         SCOPED_TRACE(c.name);
         const Measured m = Measure(c.line, c.startHz, c.stepHz, c.points);
         const CoaxSweepResult r = m.Characterise(c.line.lengthMetres);
-        ASSERT_EQ(r.points.size(), static_cast<std::size_t>(c.points)) << r.error;
+        ASSERT_EQ(r.points.size(), static_cast<std::size_t>(c.points)) << r.error.English();
         ExpectLine(r, c.line);
     }
 }
@@ -145,7 +148,7 @@ TEST(CharacteriseCoaxSweep, SharesTheSinglePointArithmeticBitForBit) {
         const std::vector<Impedance> shorted = {zsc, zsc};
         const std::vector<Impedance> open = {zoc, zoc};
         const CoaxSweepResult r = quil::CharacteriseCoaxSweep({hz, shorted}, {hz, open}, 10);
-        ASSERT_EQ(r.error, "") << i;
+        ASSERT_EQ(r.error.English(), "") << i;
         const CoaxSweepPoint& p = r.points[0];
 
         const double theta = p.thetaDegrees;
@@ -168,14 +171,14 @@ TEST(CharacteriseCoaxSweep, SharesTheSinglePointArithmeticBitForBit) {
 TEST(CharacteriseCoaxSweep, FollowsStepsUpToAQuarterTurnOfFreeSpace) {
     const RlgcLine fast = quil::test::Cable(50, 0.99, kHundredFeet, 0.02, 0);
     const CoaxSweepResult followed = Measure(fast, 1e6, 2.4e6, 40).Characterise(kHundredFeet);
-    ASSERT_EQ(followed.points.size(), 40u) << followed.error;
+    ASSERT_EQ(followed.points.size(), 40u) << followed.error.English();
     ExpectLine(followed, fast);
 
     const CoaxSweepResult refused = Measure(fast, 1e6, 2.46e6, 40).Characterise(kHundredFeet);
     EXPECT_TRUE(refused.points.empty());
-    EXPECT_NE(refused.error.find("the widest step that can be followed is 2.458 MHz"),
+    EXPECT_NE(refused.error.English().find("the widest step that can be followed is 2.458 MHz"),
               std::string::npos)
-        << refused.error;
+        << refused.error.English();
 }
 
 // A line that neither disperses nor distorts has an electrical length
@@ -198,7 +201,7 @@ TEST(CharacteriseCoaxSweep, SummaryTakesTheVelocityFactorFromTheSlope) {
 TEST(CharacteriseCoaxSweep, FlagsExactlyThePointsFasterThanLight) {
     const RlgcLine line = quil::test::Cable(50, 1.0005, 20, 0.3, 0);
     const CoaxSweepResult r = Measure(line, 1e6, 1e6, 40).Characterise(20);
-    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.error.English(), "");
     std::size_t flagged = 0;
     for (const CoaxSweepPoint& p : r.points) {
         EXPECT_EQ(p.velocityFactorInvalid, p.velocityFactor > 1.0) << p.frequencyHz;
@@ -217,7 +220,7 @@ TEST(CharacteriseCoaxSweep, RefusesAReflectionUncertaintyOutsideZeroToOne) {
     for (const double u : {0.0, -0.01, 1.0, 2.0, std::numeric_limits<double>::quiet_NaN()}) {
         const CoaxSweepResult r = quil::CharacteriseCoaxSweep(
             {good.frequencyHz, good.shorted}, {good.frequencyHz, good.open}, kHundredFeet, u);
-        EXPECT_EQ(r.error, "the reflection uncertainty must be above 0 and below 1") << u;
+        EXPECT_EQ(r.error.English(), "the reflection uncertainty must be above 0 and below 1") << u;
         EXPECT_TRUE(r.points.empty());
     }
     EXPECT_EQ(good.Characterise(kHundredFeet).model.reflectionUncertainty, 0.01);
@@ -231,7 +234,7 @@ TEST(CharacteriseCoaxSweep, FlagsVelocityFactorsOfZeroOrBelow) {
     for (Impedance& z : m.shorted) z = std::conj(z);
     for (Impedance& z : m.open) z = std::conj(z);
     const CoaxSweepResult r = m.Characterise(kHundredFeet);
-    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.error.English(), "");
     EXPECT_LT(r.summary.velocityFactor, 0);
     for (const CoaxSweepPoint& p : r.points) {
         EXPECT_LE(p.velocityFactor, 0) << p.frequencyHz;
@@ -318,9 +321,45 @@ TEST(CharacteriseCoaxSweep, RefusesTheseSweeps) {
         const CoaxSweepResult r = quil::CharacteriseCoaxSweep(
             {refusal.shortSweep.frequencyHz, refusal.shortSweep.shorted},
             {refusal.openSweep.frequencyHz, refusal.openSweep.open}, refusal.lengthMetres);
-        EXPECT_EQ(r.error, refusal.message);
+        EXPECT_EQ(r.error.English(), refusal.message);
         EXPECT_TRUE(r.points.empty());
     }
+}
+
+// A translation that knows these patterns alone, by context and English.
+using Translation = std::map<std::pair<std::string, std::string>, std::string>;
+
+// The message as the translation words it: a name glued from English words
+// would come through as it is, and a pattern it does not know shows so.
+std::string Translated(const Message& message, const Translation& translation) {
+    if (message.isVerbatim()) return message.verbatim();
+    std::vector<std::string> parts;
+    for (const Message& part : message.parts()) parts.push_back(Translated(part, translation));
+    const auto found = translation.find({message.pattern().context, message.pattern().english});
+    return quil::Substituted(found == translation.end() ? "(not translated)" : found->second,
+                             parts);
+}
+
+// A refusal names its sweeps by phrases that a translation words whole, the
+// numbers put in as they are.
+TEST(CharacteriseCoaxSweep, NamesTheSweepsOfARefusalByPhrasesOfTheirOwn) {
+    const Translation german = {
+        {{"Sweep", "the short-circuit sweep"}, "die Kurzschlussmessung"},
+        {{"Sweep", "the short-circuit and open-circuit sweeps"},
+         "die Kurzschluss- und die Leerlaufmessung"},
+        {{"Sweep", "%1 has no points"}, "%1 hat keine Punkte"},
+        {{"Sweep", "%1 differ at point %2: %3 and %4"}, "%1 weichen bei Punkt %2 ab: %3 und %4"},
+    };
+    EXPECT_EQ(Translated(Measured{}.Characterise(kHundredFeet).error, german),
+              "die Kurzschlussmessung hat keine Punkte");
+
+    const Measured good = Measure(SolidPolyethylene(kHundredFeet), 1e6, 1e6, 10);
+    Measured moved = good;
+    moved.frequencyHz[2] = 3.5e6;
+    const CoaxSweepResult differ = quil::CharacteriseCoaxSweep(
+        {good.frequencyHz, good.shorted}, {moved.frequencyHz, moved.open}, kHundredFeet);
+    EXPECT_EQ(Translated(differ.error, german),
+              "die Kurzschluss- und die Leerlaufmessung weichen bei Punkt 3 ab: 3 MHz und 3.5 MHz");
 }
 
 }  // namespace

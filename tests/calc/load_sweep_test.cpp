@@ -33,7 +33,7 @@ TEST(SolveLoadSweep, EachPointIsTheBridgeSolve) {
         }
     }
     const LoadSweepResult r = quil::SolveLoadSweep(z[0].View(), z[1].View(), z[2].View());
-    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.error.English(), "");
     ASSERT_EQ(r.points.size(), 500u);
     for (std::size_t i = 0; i < r.points.size(); ++i) {
         quil::BridgeReadings readings;
@@ -82,7 +82,7 @@ TEST(SolveLoadSweep, RefusesSweepsThatDoNotShareTheirFrequencies) {
         SCOPED_TRACE(refusal.name);
         const LoadSweepResult r =
             quil::SolveLoadSweep(refusal.z1.View(), refusal.z2.View(), refusal.z3.View());
-        EXPECT_EQ(r.error, refusal.message);
+        EXPECT_EQ(r.error.English(), refusal.message);
         EXPECT_TRUE(r.points.empty());
     }
 }
@@ -92,7 +92,7 @@ TEST(SolveLoadSweep, SolvesASinglePoint) {
     const Sweep z1{{7e6}, {{300, 400}}};
     const Sweep z3{{7e6}, {{30, 40}}};
     const LoadSweepResult r = quil::SolveLoadSweep(z1.View(), z1.View(), z3.View());
-    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.error.English(), "");
     ASSERT_EQ(r.points.size(), 1u);
     EXPECT_NEAR(std::abs(r.points[0].network.zab - Impedance(-75, -100)), 0, 1e-12);
 }

@@ -140,7 +140,7 @@ TEST(TimeDomain, LowPassReadsEachSectionAndEdgeOfCables) {
             SCOPED_TRACE(std::string(cable.name) + ", " + std::string(WindowName(w.window)));
             const TimeDomainResult r =
                 Transform(Measure(cable, 0.5e6, 0.5e6, 1000), {.window = w.window});
-            ASSERT_EQ(r.error, "");
+            ASSERT_EQ(r.error.English(), "");
             ASSERT_EQ(r.mode, TimeDomainMode::LowPass);
             const double resolutionFeet = r.resolutionMetres / kFoot;
             const double settle = w.settleResolutions * resolutionFeet;
@@ -193,8 +193,8 @@ TEST(TimeDomain, LowPassEstimatesTheDcValueOrTakesTheMeasuredOne) {
         const double dc = Reflection(kReference, cable.EndOhms());
         const TimeDomainResult estimated = Transform(Measure(cable, 0.5e6, 0.5e6, 1000));
         const TimeDomainResult measured = Transform(Measure(cable, 0, 0.5e6, 1001));
-        ASSERT_EQ(estimated.error, "");
-        ASSERT_EQ(measured.error, "");
+        ASSERT_EQ(estimated.error.English(), "");
+        ASSERT_EQ(measured.error.English(), "");
         EXPECT_TRUE(estimated.dcEstimated);
         EXPECT_FALSE(measured.dcEstimated);
         EXPECT_NEAR(estimated.dcReflection, dc, 0.02);
@@ -211,7 +211,7 @@ TEST(TimeDomain, ResolutionRangeAndTheCableBeyondIt) {
     const double c = 299'792'458.0;
     const TimeDomainResult low =
         Transform(Measure(cable, 0.5e6, 0.5e6, 1000), {.cableLengthMetres = 98});
-    ASSERT_EQ(low.error, "");
+    ASSERT_EQ(low.error.English(), "");
     EXPECT_DOUBLE_EQ(low.resolutionMetres, kVelocityFactor * c / (2 * 500e6));
     EXPECT_DOUBLE_EQ(low.rangeMetres, kVelocityFactor * c / (4 * 0.5e6));
     EXPECT_FALSE(low.cableBeyondRange);
@@ -225,7 +225,7 @@ TEST(TimeDomain, ResolutionRangeAndTheCableBeyondIt) {
 
     const TimeDomainResult band =
         Transform(Measure(cable, 100e6, 1e6, 401), {.cableLengthMetres = 50});
-    ASSERT_EQ(band.error, "");
+    ASSERT_EQ(band.error.English(), "");
     EXPECT_EQ(band.mode, TimeDomainMode::BandPass);
     EXPECT_DOUBLE_EQ(band.resolutionMetres, kVelocityFactor * c / (2 * 400e6));
     EXPECT_DOUBLE_EQ(band.rangeMetres, kVelocityFactor * c / (4 * 1e6));
@@ -238,7 +238,7 @@ TEST(TimeDomain, BandPassFindsTheOpenAtItsPlace) {
     const Cable cable{"an open", {{50, 100}}, End::Open};
     const Sweep sweep = Measure(cable, 100e6, 0.5e6, 1001);
     const TimeDomainResult r = Transform(sweep);
-    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.error.English(), "");
     EXPECT_EQ(r.mode, TimeDomainMode::BandPass);
     EXPECT_TRUE(std::isnan(r.dcReflection));
     const TimeDomainPoint* peak = &r.points[0];
@@ -253,7 +253,7 @@ TEST(TimeDomain, BandPassFindsTheOpenAtItsPlace) {
     EXPECT_LT(At(r, 50).impulse, 0.01);
 
     const TimeDomainResult refused = Transform(sweep, {.mode = TimeDomainMode::LowPass});
-    EXPECT_EQ(refused.error,
+    EXPECT_EQ(refused.error.English(),
               "low-pass needs the frequencies k df, k = 1, 2, ... (a point at 0 Hz may come "
               "first), df being 0.5 MHz: point 1 (100 MHz) is off that grid");
     EXPECT_TRUE(refused.points.empty());
@@ -330,10 +330,10 @@ TEST(TimeDomain, RefusesWhatCannotBeTransformed) {
         }
         const TimeDomainResult r =
             quil::TransformToTimeDomain({c.sweep->hz, c.sweep->rho, kReference}, options);
-        EXPECT_EQ(r.error, c.error);
+        EXPECT_EQ(r.error.English(), c.error);
         EXPECT_TRUE(r.points.empty());
     }
-    EXPECT_EQ(quil::TransformToTimeDomain({harmonic.hz, harmonic.rho, 0}, {}).error,
+    EXPECT_EQ(quil::TransformToTimeDomain({harmonic.hz, harmonic.rho, 0}, {}).error.English(),
               "the reference resistance is 0 ohms; it must be a positive number");
 }
 

@@ -243,7 +243,7 @@ TEST(CoaxSweepCommand, JsonHoldsTheLengthThePointsAndASummary) {
     EXPECT_EQ(summary["invalidPoints"].get<std::size_t>(), 0u);
 
     const quil::CableModel& m = r.model;
-    ASSERT_TRUE(m.Fitted()) << m.note;
+    ASSERT_TRUE(m.Fitted()) << m.note.English();
     const auto& model = summary["model"];
     EXPECT_EQ(model["lossSqrtDb"].get<double>(), m.lossSqrtDb);
     EXPECT_EQ(model["lossLinearDb"].get<double>(), m.lossLinearDb);
