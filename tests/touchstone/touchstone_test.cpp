@@ -64,7 +64,7 @@ std::string DataLine(const Point& p, double hzPerUnit, char parameter, const std
 }
 
 void ExpectPoints(const TouchstoneResult& result, const std::vector<Point>& expected) {
-    ASSERT_EQ(result.error, "");
+    ASSERT_EQ(result.error.English(), "");
     ASSERT_EQ(result.sweep.frequencyHz.size(), expected.size());
     ASSERT_EQ(result.sweep.impedance.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -215,7 +215,7 @@ TEST(ParseTouchstone, ReadsNumbersInTheCLocaleWhateverTheProcessLocale) {
     const TouchstoneResult result = ParseTouchstone("# Hz Z RI\n1.5 0.5 0.25\n2,5 1 1\n", "de.s1p");
     const TouchstoneResult tiny = ParseTouchstone("# Hz Z RI\n1.5 1e-400 0.25\n", "de.s1p");
     std::setlocale(LC_ALL, saved.c_str());
-    EXPECT_EQ(result.error,
+    EXPECT_EQ(result.error.English(),
               "de.s1p:3: \"2,5\" has a decimal comma, where the numbers before it have a decimal "
               "point");
     ExpectPoints(tiny, {{1.5, {0, 12.5}}});
@@ -380,7 +380,7 @@ TEST(ParseTouchstone, RefusesEachMalformedFileWithItsMessage) {
     for (const Malformed& c : cases) {
         SCOPED_TRACE(c.text);
         const TouchstoneResult result = ParseTouchstone(c.text, c.name);
-        EXPECT_EQ(result.error, c.message);
+        EXPECT_EQ(result.error.English(), c.message);
         EXPECT_TRUE(result.sweep.frequencyHz.empty());
         EXPECT_TRUE(result.sweep.impedance.empty());
     }
@@ -390,7 +390,7 @@ TEST(ParseTouchstone, CountsLinesTheSameWithEveryLineEnd) {
     for (const std::string end : {"\n", "\r\n", "\r"}) {
         const std::string text =
             "! a" + end + end + "# RI" + end + "1 0.5 0" + end + "2 0.5 x" + end;
-        EXPECT_EQ(ParseTouchstone(text, "f.s1p").error, "f.s1p:5: \"x\" is not a number")
+        EXPECT_EQ(ParseTouchstone(text, "f.s1p").error.English(), "f.s1p:5: \"x\" is not a number")
             << ::testing::PrintToString(end);
     }
 }
