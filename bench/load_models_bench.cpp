@@ -93,7 +93,7 @@ quil::LoadSweepResult ReadAndSolve() {
     for (int k = 0; k < 3; ++k) {
         read[k] = quil::ReadTouchstoneFile(TheFiles().Path(k));
         if (!read[k].error.empty()) {
-            std::fprintf(stderr, "%s\n", read[k].error.c_str());
+            std::fprintf(stderr, "%s\n", read[k].error.English().c_str());
             std::exit(1);
         }
     }

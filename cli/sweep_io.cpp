@@ -24,17 +24,19 @@ bool ReadSweeps(std::span<const std::string> paths, std::size_t port,
     for (const std::string& path : paths) {
         TouchstoneResult read = ReadTouchstoneFile(path, {}, port);
         if (!read.error.empty()) {
-            error = std::move(read.error);
+            error = read.error.English();
             return false;
         }
-        for (std::string& note : read.notes) notes.push_back({path, std::move(note)});
+        for (const Message& note : read.notes) notes.push_back({path, note.English()});
         sweeps.push_back(std::move(read.sweep));
     }
     std::vector<OnePortSweep*> all;
     for (OnePortSweep& sweep : sweeps) all.push_back(&sweep);
     const std::vector<InfinitePoints> leftOut = LeaveOutInfinitePoints(all);
     for (std::size_t i = 0; i < leftOut.size(); ++i) {
-        if (leftOut[i].count > 0) notes.push_back({paths[i], InfinitePointsNote(leftOut[i])});
+        if (leftOut[i].count > 0) {
+            notes.push_back({paths[i], InfinitePointsNote(leftOut[i]).English()});
+        }
     }
     return true;
 }

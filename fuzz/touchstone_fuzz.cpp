@@ -18,6 +18,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "touchstone/touchstone.h"
 
@@ -50,8 +51,9 @@ void CheckAccepted(const quil::TouchstoneResult& result) {
         }
     }
     if (!(sweep.referenceOhms > 0) || result.ports == 0) __builtin_trap();
-    for (const std::string& note : result.notes) {
-        if (note.empty() || !Printable(note)) __builtin_trap();
+    for (const quil::Message& note : result.notes) {
+        const std::string text = note.English();
+        if (text.empty() || !Printable(text)) __builtin_trap();
     }
 }
 
@@ -67,7 +69,7 @@ std::size_t CountLines(std::string_view text) {
 }
 
 void CheckRefused(const quil::TouchstoneResult& result, std::string_view text) {
-    const std::string& error = result.error;
+    const std::string error = result.error.English();
     if (!result.sweep.frequencyHz.empty() || !result.sweep.impedance.empty() ||
         !result.notes.empty()) {
         __builtin_trap();
@@ -117,8 +119,15 @@ bool SameSweep(const quil::OnePortSweep& a, const quil::OnePortSweep& b) {
     return true;
 }
 
+std::vector<std::string> English(const std::vector<quil::Message>& messages) {
+    std::vector<std::string> texts;
+    for (const quil::Message& message : messages) texts.push_back(message.English());
+    return texts;
+}
+
 bool SameResult(const quil::TouchstoneResult& a, const quil::TouchstoneResult& b) {
-    return a.error == b.error && a.notes == b.notes && SameSweep(a.sweep, b.sweep);
+    return a.error.English() == b.error.English() && English(a.notes) == English(b.notes) &&
+           SameSweep(a.sweep, b.sweep);
 }
 
 }  // namespace

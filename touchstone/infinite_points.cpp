@@ -1,6 +1,7 @@
 #include "touchstone/infinite_points.h"
 
 #include <cmath>
+#include <string>
 
 #include "calc/impedance_sweep.h"
 
@@ -50,10 +51,15 @@ std::vector<InfinitePoints> LeaveOutInfinitePoints(std::span<OnePortSweep* const
     return found;
 }
 
-std::string InfinitePointsNote(const InfinitePoints& points) {
-    return std::to_string(points.count) + (points.count == 1 ? " point gives" : " points give") +
-           " no finite impedance (the first at " + MegahertzText(points.firstHz) + "); " +
-           (points.count == 1 ? "that frequency is" : "those frequencies are") + " left out";
+Message InfinitePointsNote(const InfinitePoints& points) {
+    return Message(points.count == 1
+                       ? QUIL_TEXT("Touchstone",
+                                   "%1 point gives no finite impedance (the first at %2); that "
+                                   "frequency is left out")
+                       : QUIL_TEXT("Touchstone",
+                                   "%1 points give no finite impedance (the first at %2); those "
+                                   "frequencies are left out"),
+                   std::to_string(points.count), MegahertzText(points.firstHz));
 }
 
 }  // namespace quil

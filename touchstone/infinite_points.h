@@ -7,9 +7,9 @@
 
 #include <cstddef>
 #include <span>
-#include <string>
 #include <vector>
 
+#include "base/message.h"
 #include "touchstone/touchstone.h"
 
 namespace quil {
@@ -28,6 +28,6 @@ std::vector<InfinitePoints> LeaveOutInfinitePoints(std::span<OnePortSweep* const
 
 // The note on a sweep's entry with a count: "2 points give no finite
 // impedance (the first at 146 MHz); those frequencies are left out".
-std::string InfinitePointsNote(const InfinitePoints& points);
+Message InfinitePointsNote(const InfinitePoints& points);
 
 }  // namespace quil

@@ -18,6 +18,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "base/read_without_waiting.h"
 #include "calc/number_text.h"
@@ -216,16 +217,23 @@ Parsed ParseEither(std::string_view text, double& value) {
     return parsed == Parsed::kNotANumber ? ParseWithComma(text, value) : parsed;
 }
 
-std::string WhyNotRead(Parsed parsed) {
+// Why the text quoted, a number of the file, was not read.
+Message WhyNotRead(Parsed parsed, const std::string& quoted) {
     switch (parsed) {
         case Parsed::kOutOfRange:
-            return " is out of range";
+            return Message(QUIL_TEXT("Touchstone", "%1 is out of range"), quoted);
         case Parsed::kPointAfterCommas:
-            return " has a decimal point, where the numbers before it have a decimal comma";
+            return Message(QUIL_TEXT("Touchstone",
+                                     "%1 has a decimal point, where the numbers before it have a "
+                                     "decimal comma"),
+                           quoted);
         case Parsed::kCommaAfterPoints:
-            return " has a decimal comma, where the numbers before it have a decimal point";
+            return Message(QUIL_TEXT("Touchstone",
+                                     "%1 has a decimal comma, where the numbers before it have a "
+                                     "decimal point"),
+                           quoted);
         default:
-            return " is not a number";
+            return Message(QUIL_TEXT("Touchstone", "%1 is not a number"), quoted);
     }
 }
 
@@ -241,21 +249,52 @@ Count ReadCount(std::string_view text, std::uint64_t& value) {
     return error == std::errc{} ? Count::kRead : Count::kTooLarge;
 }
 
-std::string Points(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " point" : " points");
+Message Points(std::size_t count) {
+    return Message(
+        count == 1 ? QUIL_TEXT("Touchstone", "%1 point") : QUIL_TEXT("Touchstone", "%1 points"),
+        std::to_string(count));
 }
 
-std::string FileOfPorts(std::string_view ports) {
-    return "a file of " + std::string(ports) + (ports == "1" ? " port" : " ports");
+// Where a refusal says the port count it names comes from: a count the
+// file states, and the one port of three-number rows, go without saying.
+enum class PortsFrom { kUnsaid, kName, kRows };
+
+// Only a file of more than one port is known by its name or rows to have them.
+Message FileOfPorts(const std::string& ports, PortsFrom from) {
+    switch (from) {
+        case PortsFrom::kName:
+            return Message(QUIL_TEXT("Touchstone", "a file of %1 ports (by its name)"), ports);
+        case PortsFrom::kRows:
+            return Message(QUIL_TEXT("Touchstone", "a file of %1 ports (by its rows)"), ports);
+        default:
+            return Message(ports == "1" ? QUIL_TEXT("Touchstone", "a file of %1 port")
+                                        : QUIL_TEXT("Touchstone", "a file of %1 ports"),
+                           ports);
+    }
+}
+
+// A refusal of the file called name, "NAME: what"; the name is a part of
+// its own, so that a "%1" in it stays as it is.
+Message FileFault(const std::string& name, Message what) {
+    return Message(QUIL_TEXT("Touchstone", "%1: %2"), name, std::move(what));
+}
+
+// A refusal of a line of the file, "NAME:LINE: what".
+Message LineFault(const std::string& name, std::size_t line, Message what) {
+    return Message(QUIL_TEXT("Touchstone", "%1:%2: %3"), name, std::to_string(line),
+                   std::move(what));
 }
 
 // How often a read tells its progress, in bytes.
 constexpr std::size_t kProgressStep = std::size_t{1} << 20;
 
-std::string Stopped(const std::string& name) { return name + ": reading stopped"; }
+Message Stopped(const std::string& name) {
+    return FileFault(name, Message(QUIL_TEXT("Touchstone", "reading stopped")));
+}
 
-std::string TooLarge(const std::string& name) {
-    return name + ": cannot read: too large to hold in memory";
+Message TooLarge(const std::string& name) {
+    return FileFault(name,
+                     Message(QUIL_TEXT("Touchstone", "cannot read: too large to hold in memory")));
 }
 
 // Eight bytes at a time: a byte of the word's XOR with line feeds is zero
@@ -357,15 +396,18 @@ private:
     TouchstoneResult ReadCutLine(const char* position) {
         const bool data = position != m_end && *position != '!' && *position != '#' &&
                           *position != '[' && !m_referencePending;
-        if (data && m_section == Section::kStart) {
-            Fail("data before the option line");
-            return Refused();
-        }
-        if (data && m_section == Section::kHeader2) {
-            Fail("data before [Network Data]");
+        if (data && (m_section == Section::kStart || m_section == Section::kHeader2)) {
+            Fail(DataTooEarly());
             return Refused();
         }
         return {};
+    }
+
+    // Data where the file can have none yet: before the option line or in the header.
+    Message DataTooEarly() const {
+        return Message(m_section == Section::kStart
+                           ? QUIL_TEXT("Touchstone", "data before the option line")
+                           : QUIL_TEXT("Touchstone", "data before [Network Data]"));
     }
 
     // Where the line that position is in ends: at its CR or LF, or at the end of the text.
@@ -380,13 +422,13 @@ private:
         return line.substr(0, line.find('!'));
     }
 
-    bool FailAt(std::size_t line, const std::string& what) {
-        m_error = m_name + ":" + std::to_string(line) + ": " + what;
+    bool FailAt(std::size_t line, Message what) {
+        m_error = LineFault(m_name, line, std::move(what));
         return false;
     }
-    bool Fail(const std::string& what) { return FailAt(m_line, what); }
-    bool FailFile(const std::string& what) {
-        m_error = m_name + ": " + what;
+    bool Fail(Message what) { return FailAt(m_line, std::move(what)); }
+    bool FailFile(Message what) {
+        m_error = FileFault(m_name, std::move(what));
         return false;
     }
 
@@ -417,28 +459,39 @@ private:
         }
         std::uint64_t ports = 0;
         if (ReadCount(digits, ports) != Count::kRead || ports > kMostPorts) {
-            return FailFile(FileOfPorts(digits) + " (by its name) is more than is read");
+            return FailFile(MoreThanRead(FileOfPorts(std::string(digits), PortsFrom::kName)));
         }
         m_ports = static_cast<std::size_t>(ports);
-        m_portsHow = " (by its name)";
-        const std::string refusal = PortRefusal();
-        return refusal.empty() || FailFile(refusal);
+        m_portsFrom = PortsFrom::kName;
+        Message refusal = PortRefusal();
+        return refusal.empty() || FailFile(std::move(refusal));
+    }
+
+    static Message MoreThanRead(Message ports) {
+        return Message(QUIL_TEXT("Touchstone", "%1 is more than is read"), std::move(ports));
     }
 
     // Empty when the chosen port can be read of a file of m_ports ports,
     // else why not. The diagonal of Y or Z of more ports than one is no
     // port's impedance with the others matched, so only S is read of them.
-    std::string PortRefusal() const {
+    Message PortRefusal() const {
         if (m_ports == 0) return {};
-        const std::string ports = FileOfPorts(std::to_string(m_ports)) + m_portsHow;
         if (m_ports > 1 && m_optionsSeen && m_options.parameter != Parameter::kScattering) {
-            return std::string(m_options.parameter == Parameter::kImpedance ? "Z" : "Y") +
-                   " parameters of " + std::to_string(m_ports) +
-                   " ports are not read: their diagonal is not the impedance seen at a port with "
-                   "the others matched";
+            return Message(QUIL_TEXT("Touchstone",
+                                     "%1 parameters of %2 ports are not read: their diagonal is "
+                                     "not the impedance seen at a port with the others matched"),
+                           std::string(m_options.parameter == Parameter::kImpedance ? "Z" : "Y"),
+                           std::to_string(m_ports));
         }
-        if (m_port == kNoPort && m_ports > 1) return ports + "; --port K reads port K's reflection";
-        if (m_port > m_ports) return ports + " has no port " + std::to_string(m_port);
+        const Message ports = FileOfPorts(std::to_string(m_ports), m_portsFrom);
+        if (m_port == kNoPort && m_ports > 1) {
+            return Message(QUIL_TEXT("Touchstone", "%1; --port K reads port K's reflection"),
+                           ports);
+        }
+        if (m_port > m_ports) {
+            return Message(QUIL_TEXT("Touchstone", "%1 has no port %2"), ports,
+                           std::to_string(m_port));
+        }
         return {};
     }
 
@@ -457,20 +510,24 @@ private:
                 std::size_t ports = 1;
                 while ((ports + 1) * (ports + 1) <= pairs) ++ports;
                 if (numbers % 2 == 0 || ports * ports != pairs) {
-                    return Fail("a row of " + std::to_string(numbers) +
-                                " numbers is no Touchstone row: those of 1, 2, 3 and 4 ports have "
-                                "3, 9, 19 and 33");
+                    return Fail(Message(QUIL_TEXT("Touchstone",
+                                                  "a row of %1 numbers is no Touchstone row: "
+                                                  "those of 1, 2, 3 and 4 ports have 3, 9, 19 "
+                                                  "and 33"),
+                                        std::to_string(numbers)));
                 }
                 m_ports = ports;
-                m_portsHow = " (by its rows)";
+                m_portsFrom = PortsFrom::kRows;
                 if (m_nameSaysOnePort) {
-                    m_notes.push_back("the rows are those of a file of " + std::to_string(ports) +
-                                      " ports, though the name says one port; read as " +
-                                      std::to_string(ports) + " ports");
+                    m_notes.emplace_back(QUIL_TEXT("Touchstone",
+                                                   "the rows are those of a file of %1 ports, "
+                                                   "though the name says one port; read as %1 "
+                                                   "ports"),
+                                         std::to_string(ports));
                 }
             }
-            const std::string refusal = PortRefusal();
-            if (!refusal.empty()) return Fail(refusal);
+            Message refusal = PortRefusal();
+            if (!refusal.empty()) return Fail(std::move(refusal));
         }
         SetLayout();
         return true;
@@ -520,7 +577,7 @@ private:
         if (line.empty()) return true;
         switch (m_section) {
             case Section::kEnd:
-                return Fail(Quoted(line) + " after [End]");
+                return Fail(Message(QUIL_TEXT("Touchstone", "%1 after [End]"), Quoted(line)));
             case Section::kInformation:
                 if (line.front() == '[' && Identify(line) == Keyword::kEndInformation) {
                     m_section = Section::kHeader2;
@@ -534,8 +591,7 @@ private:
         if (line.front() == '[') return ReadKeyword(line);
         // Data lines of the data sections never get here.
         if (m_section == Section::kNoiseData) return true;
-        return Fail(m_section == Section::kStart ? "data before the option line"
-                                                 : "data before [Network Data]");
+        return Fail(DataTooEarly());
     }
 
     // Only the first option line counts: the format says later ones are
@@ -564,9 +620,10 @@ private:
                                       : SameWord(word, "Y") ? Parameter::kAdmittance
                                                             : Parameter::kImpedance;
             } else if (SameWord(word, "G") || SameWord(word, "H")) {
-                return Fail(Quoted(word) +
-                            " (hybrid) parameters describe two ports; a one-port file holds S, Y "
-                            "or Z");
+                return Fail(Message(QUIL_TEXT("Touchstone",
+                                              "%1 (hybrid) parameters describe two ports; a "
+                                              "one-port file holds S, Y or Z"),
+                                    Quoted(word)));
             } else if (SameWord(word, "RI") || SameWord(word, "MA") || SameWord(word, "DB")) {
                 seen = &formatSeen;
                 m_options.format = SameWord(word, "RI")   ? Format::kRealImaginary
@@ -575,16 +632,23 @@ private:
             } else if (SameWord(word, "R")) {
                 seen = &referenceSeen;
                 const std::string_view value = TakeWord(line);
-                if (value.empty()) return Fail("R without a value in the option line");
+                if (value.empty()) {
+                    return Fail(
+                        Message(QUIL_TEXT("Touchstone", "R without a value in the option line")));
+                }
                 if (!ReadResistance(value, "R", m_options.reference)) return false;
             } else {
-                return Fail("unknown option " + Quoted(word) + " in the option line");
+                return Fail(Message(QUIL_TEXT("Touchstone", "unknown option %1 in the option line"),
+                                    Quoted(word)));
             }
-            if (*seen) return Fail("option " + Quoted(word) + " repeats an earlier one");
+            if (*seen) {
+                return Fail(Message(QUIL_TEXT("Touchstone", "option %1 repeats an earlier one"),
+                                    Quoted(word)));
+            }
             *seen = true;
         }
-        const std::string refusal = PortRefusal();
-        if (!refusal.empty()) return Fail(refusal);
+        Message refusal = PortRefusal();
+        if (!refusal.empty()) return Fail(std::move(refusal));
         if (m_section == Section::kStart) {
             m_section = Section::kData1;
             // A version 1 line holds at most one point.
@@ -595,12 +659,13 @@ private:
     }
 
     // A number of the file that is no point's: R and [Reference].
-    bool ReadResistance(std::string_view text, std::string_view what, double& value) {
+    bool ReadResistance(std::string_view text, const char* what, double& value) {
         double resistance = 0;
         const Parsed parsed = ReadMarked(text, resistance);
-        if (parsed != Parsed::kNumber) return Fail(Quoted(text) + WhyNotRead(parsed));
+        if (parsed != Parsed::kNumber) return Fail(WhyNotRead(parsed, Quoted(text)));
         if (!(resistance > 0)) {
-            return Fail(std::string(what) + " must be positive, not " + Quoted(text));
+            return Fail(Message(QUIL_TEXT("Touchstone", "%1 must be positive, not %2"), what,
+                                Quoted(text)));
         }
         value = resistance;
         return true;
@@ -635,31 +700,37 @@ private:
         return Keyword::kUnknown;
     }
 
-    bool Misplaced(Keyword keyword, const std::string& why) {
-        return Fail("misplaced keyword " + KeywordName(keyword) + ": " + why);
+    static Message Misplaced(Keyword keyword, MessagePattern why) {
+        return Message(QUIL_TEXT("Touchstone", "misplaced keyword %1: %2"), KeywordName(keyword),
+                       Message(why));
     }
 
     bool ReadKeyword(std::string_view line) {
         const Keyword keyword = Identify(line);
         const auto close = line.find(']');
         if (keyword == Keyword::kUnknown) {
-            return Fail("unknown keyword " +
-                        Quoted(close == std::string_view::npos ? line : line.substr(0, close + 1)));
+            return Fail(Message(
+                QUIL_TEXT("Touchstone", "unknown keyword %1"),
+                Quoted(close == std::string_view::npos ? line : line.substr(0, close + 1))));
         }
         const std::string_view argument = Trimmed(line.substr(close + 1));
         switch (m_section) {
             case Section::kStart:
                 if (keyword != Keyword::kVersion) {
-                    return Misplaced(keyword, "a file with keywords starts with [Version]");
+                    return Fail(Misplaced(
+                        keyword,
+                        QUIL_TEXT("Touchstone", "a file with keywords starts with [Version]")));
                 }
                 m_section = Section::kHeader2;
                 m_keywordSeen[static_cast<std::size_t>(keyword)] = true;
                 return ReadVersion(argument);
             case Section::kData1:
                 if (keyword == Keyword::kVersion) {
-                    return Misplaced(keyword, "it must come before the option line");
+                    return Fail(Misplaced(
+                        keyword, QUIL_TEXT("Touchstone", "it must come before the option line")));
                 }
-                return Misplaced(keyword, "a file without [Version] has no keywords");
+                return Fail(Misplaced(
+                    keyword, QUIL_TEXT("Touchstone", "a file without [Version] has no keywords")));
             case Section::kHeader2:
                 return ReadHeaderKeyword(keyword, argument);
             case Section::kNetworkData:
@@ -668,7 +739,8 @@ private:
                     m_section = keyword == Keyword::kEnd ? Section::kEnd : Section::kNoiseData;
                     return true;
                 }
-                return Misplaced(keyword, "it cannot follow [Network Data]");
+                return Fail(
+                    Misplaced(keyword, QUIL_TEXT("Touchstone", "it cannot follow [Network Data]")));
             default:
                 break;
         }
@@ -677,21 +749,25 @@ private:
             m_section = Section::kEnd;
             return NoArgument(keyword, argument);
         }
-        return Misplaced(keyword, "only [End] can follow [Noise Data]");
+        return Fail(
+            Misplaced(keyword, QUIL_TEXT("Touchstone", "only [End] can follow [Noise Data]")));
     }
 
     bool NoArgument(Keyword keyword, std::string_view argument) {
         if (argument.empty()) return true;
-        return Fail("unexpected " + Quoted(argument) + " after " + KeywordName(keyword));
+        return Fail(Message(QUIL_TEXT("Touchstone", "unexpected %1 after %2"), Quoted(argument),
+                            KeywordName(keyword)));
     }
 
     // The one word after keyword; anything more is refused.
     bool OneArgument(Keyword keyword, std::string_view argument, std::string_view& word) {
         word = TakeWord(argument);
-        if (word.empty()) return Fail(KeywordName(keyword) + " needs a value");
+        if (word.empty()) {
+            return Fail(Message(QUIL_TEXT("Touchstone", "%1 needs a value"), KeywordName(keyword)));
+        }
         if (!argument.empty()) {
-            return Fail("unexpected " + Quoted(argument) + " after the value of " +
-                        KeywordName(keyword));
+            return Fail(Message(QUIL_TEXT("Touchstone", "unexpected %1 after the value of %2"),
+                                Quoted(argument), KeywordName(keyword)));
         }
         return true;
     }
@@ -701,7 +777,9 @@ private:
         if (!OneArgument(Keyword::kVersion, argument, word)) return false;
         double version = 0;
         if (ParseEither(word, version) != Parsed::kNumber || version != 2.0) {
-            return Fail("version " + Quoted(word) + " is not read; only 1.x and 2.0 are");
+            return Fail(
+                Message(QUIL_TEXT("Touchstone", "version %1 is not read; only 1.x and 2.0 are"),
+                        Quoted(word)));
         }
         return true;
     }
@@ -713,26 +791,36 @@ private:
     // two-port's data order moves no diagonal element.
     bool ReadHeaderKeyword(Keyword keyword, std::string_view argument) {
         const auto index = static_cast<std::size_t>(keyword);
-        if (m_keywordSeen[index]) return Fail(KeywordName(keyword) + " given twice");
+        if (m_keywordSeen[index]) {
+            return Fail(Message(QUIL_TEXT("Touchstone", "%1 given twice"), KeywordName(keyword)));
+        }
         m_keywordSeen[index] = true;
         const bool portsSeen = m_keywordSeen[static_cast<std::size_t>(Keyword::kNumberOfPorts)];
         switch (keyword) {
             case Keyword::kNumberOfPorts:
-                if (!m_optionsSeen) return Misplaced(keyword, "the option line must come first");
+                if (!m_optionsSeen) {
+                    return Fail(Misplaced(
+                        keyword, QUIL_TEXT("Touchstone", "the option line must come first")));
+                }
                 return ReadPorts(argument);
             case Keyword::kBeginInformation:
                 m_section = Section::kInformation;
                 m_informationLine = m_line;
                 return NoArgument(keyword, argument);
             case Keyword::kEndInformation:
-                return Misplaced(keyword, "no [Begin Information] before it");
+                return Fail(Misplaced(keyword,
+                                      QUIL_TEXT("Touchstone", "no [Begin Information] before it")));
             case Keyword::kNoiseData:
             case Keyword::kEnd:
-                return Misplaced(keyword, "it must follow [Network Data]");
+                return Fail(
+                    Misplaced(keyword, QUIL_TEXT("Touchstone", "it must follow [Network Data]")));
             default:
                 break;
         }
-        if (!portsSeen) return Misplaced(keyword, "[Number of Ports] must come first");
+        if (!portsSeen) {
+            return Fail(
+                Misplaced(keyword, QUIL_TEXT("Touchstone", "[Number of Ports] must come first")));
+        }
         switch (keyword) {
             case Keyword::kNumberOfFrequencies:
                 return ReadFrequencyCount(argument);
@@ -743,11 +831,16 @@ private:
             case Keyword::kMatrixFormat:
                 return ReadMatrixFormat(argument);
             case Keyword::kMixedModeOrder:
-                if (m_ports > 1) return Fail("mixed-mode parameters are not read");
+                if (m_ports > 1) {
+                    return Fail(
+                        Message(QUIL_TEXT("Touchstone", "mixed-mode parameters are not read")));
+                }
                 return true;
             case Keyword::kNetworkData:
                 if (!m_keywordSeen[static_cast<std::size_t>(Keyword::kNumberOfFrequencies)]) {
-                    return Misplaced(keyword, "[Number of Frequencies] must come first");
+                    return Fail(Misplaced(
+                        keyword,
+                        QUIL_TEXT("Touchstone", "[Number of Frequencies] must come first")));
                 }
                 if (!NoArgument(keyword, argument)) return false;
                 m_section = Section::kNetworkData;
@@ -766,20 +859,22 @@ private:
         std::uint64_t ports = 0;
         const Count count = ReadCount(word, ports);
         if (count == Count::kNotWhole) {
-            return Fail("[Number of Ports] must be a whole number, not " + Quoted(word));
+            return Fail(
+                Message(QUIL_TEXT("Touchstone", "[Number of Ports] must be a whole number, not %1"),
+                        Quoted(word)));
         }
         if (count == Count::kRead && ports == 0) {
-            return Fail("[Number of Ports] must be at least 1");
+            return Fail(Message(QUIL_TEXT("Touchstone", "[Number of Ports] must be at least 1")));
         }
         if (count == Count::kTooLarge || ports > kMostPorts) {
-            return Fail(
-                FileOfPorts(count == Count::kRead ? std::to_string(ports) : std::string(word)) +
-                " is more than is read");
+            return Fail(MoreThanRead(
+                FileOfPorts(count == Count::kRead ? std::to_string(ports) : std::string(word),
+                            PortsFrom::kUnsaid)));
         }
         m_ports = static_cast<std::size_t>(ports);
-        m_portsHow = "";
-        const std::string refusal = PortRefusal();
-        return refusal.empty() || Fail(refusal);
+        m_portsFrom = PortsFrom::kUnsaid;
+        Message refusal = PortRefusal();
+        return refusal.empty() || Fail(std::move(refusal));
     }
 
     bool ReadMatrixFormat(std::string_view argument) {
@@ -792,7 +887,9 @@ private:
         } else if (SameWord(word, "Upper")) {
             m_matrix = Matrix::kUpper;
         } else {
-            return Fail("[Matrix Format] must be Full, Lower or Upper, not " + Quoted(word));
+            return Fail(Message(
+                QUIL_TEXT("Touchstone", "[Matrix Format] must be Full, Lower or Upper, not %1"),
+                Quoted(word)));
         }
         return true;
     }
@@ -802,20 +899,29 @@ private:
         if (!OneArgument(Keyword::kNumberOfFrequencies, argument, word)) return false;
         switch (ReadCount(word, m_frequencyCount)) {
             case Count::kNotWhole:
-                return Fail("[Number of Frequencies] must be a whole number, not " + Quoted(word));
+                return Fail(
+                    Message(QUIL_TEXT("Touchstone",
+                                      "[Number of Frequencies] must be a whole number, not %1"),
+                            Quoted(word)));
             case Count::kTooLarge:
-                return Fail("[Number of Frequencies] " + Quoted(word) + " is too large");
+                return Fail(
+                    Message(QUIL_TEXT("Touchstone", "[Number of Frequencies] %1 is too large"),
+                            Quoted(word)));
             case Count::kRead:
                 break;
         }
-        if (m_frequencyCount == 0) return Fail("[Number of Frequencies] must be at least 1");
+        if (m_frequencyCount == 0) {
+            return Fail(
+                Message(QUIL_TEXT("Touchstone", "[Number of Frequencies] must be at least 1")));
+        }
         m_frequencyCountLine = m_line;
         return true;
     }
 
-    std::string ReferenceNeeds() const {
-        return m_ports == 1 ? "[Reference] needs a value"
-                            : "[Reference] needs " + std::to_string(m_ports) + " values";
+    Message ReferenceNeeds() const {
+        return m_ports == 1 ? Message(QUIL_TEXT("Touchstone", "[Reference] needs a value"))
+                            : Message(QUIL_TEXT("Touchstone", "[Reference] needs %1 values"),
+                                      std::to_string(m_ports));
     }
 
     // One reference resistance a port, on the keyword's line and the lines
@@ -828,12 +934,13 @@ private:
             const std::string_view word = TakeWord(values);
             if (m_references.size() == m_ports) {
                 return Fail(m_ports == 1
-                                ? "[Reference] gives more than one value, and the file "
-                                  "has one port"
-                                : "[Reference] gives more than " + std::to_string(m_ports) +
-                                      " values, and the file "
-                                      "has " +
-                                      std::to_string(m_ports) + " ports");
+                                ? Message(QUIL_TEXT("Touchstone",
+                                                    "[Reference] gives more than one value, and "
+                                                    "the file has one port"))
+                                : Message(QUIL_TEXT("Touchstone",
+                                                    "[Reference] gives more than %1 values, and "
+                                                    "the file has %1 ports"),
+                                          std::to_string(m_ports)));
             }
             double reference = 0;
             if (!ReadResistance(word, "[Reference]", reference)) return false;
@@ -875,7 +982,7 @@ private:
                 const std::string_view token(position, static_cast<std::size_t>(end - position));
                 const Parsed parsed = ReadMarked(token, number);
                 if (parsed != Parsed::kNumber) {
-                    Fail(Quoted(token) + WhyNotRead(parsed));
+                    Fail(WhyNotRead(parsed, Quoted(token)));
                     return nullptr;
                 }
             }
@@ -887,10 +994,19 @@ private:
         }
     }
 
-    std::string RowRule() const {
-        return (m_ports == 1 ? std::string("a one-port row")
-                             : "a " + std::to_string(m_ports) + "-port row") +
-               " is a frequency and " + std::to_string(m_numbersPerPoint - 1) + " numbers";
+    // A row of so many numbers after its frequency, where the ports call for
+    // m_numbersPerPoint - 1.
+    Message WrongRow(std::size_t numbers) const {
+        const std::string wanted = std::to_string(m_numbersPerPoint - 1);
+        if (m_ports == 1) {
+            return Message(QUIL_TEXT("Touchstone",
+                                     "a one-port row is a frequency and %1 numbers; this one has "
+                                     "%2"),
+                           wanted, std::to_string(numbers));
+        }
+        return Message(
+            QUIL_TEXT("Touchstone", "a %1-port row is a frequency and %2 numbers; this one has %3"),
+            std::to_string(m_ports), wanted, std::to_string(numbers));
     }
 
     // Each row of a version 1 file starts a line, so a row that ends within
@@ -898,21 +1014,26 @@ private:
     bool RefuseRow(const char* position, std::size_t pendingAtStart) {
         if (m_frequencyLine == m_line) {
             const std::size_t more = CountWords(Content(position, LineEnd(position)));
-            return Fail(RowRule() + "; this one has " +
-                        std::to_string(m_numbersPerPoint - 1 + more));
+            return Fail(WrongRow(m_numbersPerPoint - 1 + more));
         }
-        return FailAt(m_frequencyLine,
-                      RowRule() + "; this one has " + std::to_string(pendingAtStart - 1));
+        return FailAt(m_frequencyLine, WrongRow(pendingAtStart - 1));
     }
 
     bool AddNumber(double number, std::string_view token) {
         if (m_pending == 0) {
-            if (number < 0) return Fail("negative frequency " + Quoted(token));
+            if (number < 0) {
+                return Fail(
+                    Message(QUIL_TEXT("Touchstone", "negative frequency %1"), Quoted(token)));
+            }
             const double hz = number * m_options.hzPerUnit + 0.0;  // -0 reads as 0
-            if (!std::isfinite(hz)) return Fail("frequency " + Quoted(token) + " is too large");
+            if (!std::isfinite(hz)) {
+                return Fail(
+                    Message(QUIL_TEXT("Touchstone", "frequency %1 is too large"), Quoted(token)));
+            }
             if (!m_sweep.frequencyHz.empty() && !(hz > m_sweep.frequencyHz.back())) {
-                return Fail("frequencies must increase: " + Quoted(token) + " follows " +
-                            Quoted(m_previousFrequency));
+                return Fail(
+                    Message(QUIL_TEXT("Touchstone", "frequencies must increase: %1 follows %2"),
+                            Quoted(token), Quoted(m_previousFrequency)));
             }
             m_frequency = hz;
             m_frequencyText = token;
@@ -964,18 +1085,23 @@ private:
 
     bool CheckLastPoint() {
         if (m_pending == 0) return true;
-        return FailAt(m_frequencyLine, "missing value: the point at frequency " +
-                                           Quoted(m_frequencyText) + " has " +
-                                           std::to_string(m_pending - 1) + " of its " +
-                                           std::to_string(m_numbersPerPoint - 1) + " numbers");
+        return FailAt(m_frequencyLine,
+                      Message(QUIL_TEXT("Touchstone",
+                                        "missing value: the point at frequency %1 has %2 of its "
+                                        "%3 numbers"),
+                              Quoted(m_frequencyText), std::to_string(m_pending - 1),
+                              std::to_string(m_numbersPerPoint - 1)));
     }
 
     bool EndNetworkData() {
         if (!CheckLastPoint()) return false;
         if (m_sweep.frequencyHz.size() == m_frequencyCount) return true;
-        return FailAt(m_frequencyCountLine,
-                      "[Number of Frequencies] is " + std::to_string(m_frequencyCount) +
-                          ", but the network data has " + Points(m_sweep.frequencyHz.size()));
+        return FailAt(
+            m_frequencyCountLine,
+            Message(QUIL_TEXT("Touchstone",
+                              "[Number of Frequencies] is %1, but the network data has "
+                              "%2"),
+                    std::to_string(m_frequencyCount), Points(m_sweep.frequencyHz.size())));
     }
 
     // [End] is left optional: files written before the format made it
@@ -984,15 +1110,17 @@ private:
     bool Finish() {
         switch (m_section) {
             case Section::kStart:
-                return FailFile("no data");
+                return FailFile(NoData());
             case Section::kData1:
                 if (!CheckLastPoint()) return false;
-                return m_sweep.frequencyHz.empty() ? FailFile("no data") : true;
+                return m_sweep.frequencyHz.empty() ? FailFile(NoData()) : true;
             case Section::kHeader2:
                 if (m_referencePending) return FailAt(m_referenceLine, ReferenceNeeds());
-                return FailFile("no [Network Data]");
+                return FailFile(Message(QUIL_TEXT("Touchstone", "no [Network Data]")));
             case Section::kInformation:
-                return FailAt(m_informationLine, "[Begin Information] without [End Information]");
+                return FailAt(m_informationLine,
+                              Message(QUIL_TEXT("Touchstone",
+                                                "[Begin Information] without [End Information]")));
             case Section::kNetworkData:
                 return EndNetworkData();
             default:
@@ -1025,10 +1153,13 @@ private:
         m_portCommentLine = m_line;
     }
 
+    static Message NoData() { return Message(QUIL_TEXT("Touchstone", "no data")); }
+
     void AddNotes() {
         if (m_decimal == Decimal::kComma) {
-            m_notes.push_back(
-                "the numbers are written with a decimal comma, which is read as a decimal point");
+            m_notes.emplace_back(QUIL_TEXT(
+                "Touchstone",
+                "the numbers are written with a decimal comma, which is read as a decimal point"));
         }
         if (m_portCommentLine == 0) return;
         const std::vector<double>& v = m_portCommentValues;
@@ -1040,12 +1171,18 @@ private:
             named = Impedance(v[k - 1], 0);
         }
         if (named == Impedance(m_options.reference, 0)) return;
-        m_notes.push_back(
-            "the comments name port impedances other than the data's reference (line " +
-            std::to_string(m_portCommentLine) + ": " + Quoted(m_portComment) +
-            "); the data are read against " +
-            (m_referenceFromKeyword ? "[Reference]" : "R of the option line") + ", " +
-            FormatShortestNumber(m_options.reference) + " ohms, and the comments are not applied");
+        m_notes.emplace_back(
+            m_referenceFromKeyword
+                ? QUIL_TEXT("Touchstone",
+                            "the comments name port impedances other than the data's reference "
+                            "(line %1: %2); the data are read against [Reference], %3 ohms, and "
+                            "the comments are not applied")
+                : QUIL_TEXT("Touchstone",
+                            "the comments name port impedances other than the data's reference "
+                            "(line %1: %2); the data are read against R of the option line, %3 "
+                            "ohms, and the comments are not applied"),
+            std::to_string(m_portCommentLine), Quoted(m_portComment),
+            FormatShortestNumber(m_options.reference));
     }
 
     void Reserve(std::size_t points) {
@@ -1060,8 +1197,8 @@ private:
     const std::size_t m_port;
     const bool m_head;
     bool m_undecided = false;  // a head that cannot tell
-    std::string m_error;
-    std::vector<std::string> m_notes;
+    Message m_error;
+    std::vector<Message> m_notes;
     std::size_t m_line = 0;
     std::size_t m_rest = 0;  // bytes after the current line
 
@@ -1078,10 +1215,10 @@ private:
     std::size_t m_frequencyCountLine = 0;
     Decimal m_decimal = Decimal::kUnknown;
 
-    // The ports, how they are known (" (by its name)"), and where in a
-    // point's numbers the chosen port's reflection stands.
+    // The ports, how they are known, and where in a point's numbers the
+    // chosen port's reflection stands.
     std::size_t m_ports = 0;
-    const char* m_portsHow = "";
+    PortsFrom m_portsFrom = PortsFrom::kUnsaid;
     bool m_nameSaysOnePort = false;
     Matrix m_matrix = Matrix::kFull;
     bool m_layoutSet = false;
@@ -1105,14 +1242,23 @@ private:
     OnePortSweep m_sweep;
 };
 
-std::string SystemReason(int error) { return std::generic_category().message(error); }
+// The system's reason goes in as it words it.
+Message CannotOpen(const std::string& path, int error) {
+    return FileFault(path, Message(QUIL_TEXT("Touchstone", "cannot open: %1"),
+                                   std::generic_category().message(error)));
+}
+
+Message CannotRead(const std::string& path, int error) {
+    return FileFault(path, Message(QUIL_TEXT("Touchstone", "cannot read: %1"),
+                                   std::generic_category().message(error)));
+}
 
 // A file larger than this has its first kHeadBytes read on their own first.
 constexpr off_t kHugeBytes = off_t{16} << 20;
 constexpr std::size_t kHeadBytes = std::size_t{64} << 10;
 
 // Empty unless the first bytes of a huge file refuse it whatever follows.
-std::string HeadRefusal(int fd, const std::string& path, std::size_t port) {
+Message HeadRefusal(int fd, const std::string& path, std::size_t port) {
     std::string head(kHeadBytes, '\0');
     std::size_t filled = 0;
     while (filled < head.size()) {
@@ -1140,13 +1286,14 @@ TouchstoneResult ReadOpenFile(int fd, const std::string& path, const TouchstoneP
     // The share of the work that reading the bytes is told as.
     constexpr double kReading = 0.25;
     struct stat status {};
-    if (fstat(fd, &status) != 0) return {{}, {}, 0, path + ": cannot open: " + SystemReason(errno)};
-    if (S_ISDIR(status.st_mode)) {
-        return {{}, {}, 0, path + ": cannot read: " + SystemReason(EISDIR)};
+    if (fstat(fd, &status) != 0) return {{}, {}, 0, CannotOpen(path, errno)};
+    if (S_ISDIR(status.st_mode)) return {{}, {}, 0, CannotRead(path, EISDIR)};
+    if (!S_ISREG(status.st_mode)) {
+        Message notRegular(QUIL_TEXT("Touchstone", "cannot read: not a regular file"));
+        return {{}, {}, 0, FileFault(path, std::move(notRegular))};
     }
-    if (!S_ISREG(status.st_mode)) return {{}, {}, 0, path + ": cannot read: not a regular file"};
     if (status.st_size > kHugeBytes) {
-        std::string refusal = HeadRefusal(fd, path, port);
+        Message refusal = HeadRefusal(fd, path, port);
         if (!refusal.empty()) return {{}, {}, 0, std::move(refusal)};
         if (static_cast<std::size_t>(status.st_size) > PhysicalMemory() / 2) {
             return {{}, {}, 0, TooLarge(path)};
@@ -1160,9 +1307,7 @@ TouchstoneResult ReadOpenFile(int fd, const std::string& path, const TouchstoneP
     ReadOutcome read =
         ReadToEnd(fd, size, SIZE_MAX, kProgressStep, progress ? reading : ReadProgress());
     if (read.end == ReadEnd::Stopped) return {{}, {}, 0, Stopped(path)};
-    if (read.end != ReadEnd::Complete) {
-        return {{}, {}, 0, path + ": cannot read: " + SystemReason(read.error)};
-    }
+    if (read.end != ReadEnd::Complete) return {{}, {}, 0, CannotRead(path, read.error)};
     const std::string text = std::move(read.bytes);
     if (!progress) return Reader(text, path, {}, port, false).Read();
     const TouchstoneProgress parsing = [&progress](double done) {
@@ -1189,7 +1334,7 @@ TouchstoneResult ParseTouchstone(std::string_view text, const std::string& name,
 TouchstoneResult ReadTouchstoneFile(const std::string& path, const TouchstoneProgress& progress,
                                     std::size_t port) {
     const int fd = OpenWithoutWaiting(path);
-    if (fd < 0) return {{}, {}, 0, path + ": cannot open: " + SystemReason(errno)};
+    if (fd < 0) return {{}, {}, 0, CannotOpen(path, errno)};
     TouchstoneResult result;
     try {
         result = ReadOpenFile(fd, path, progress, port);

@@ -5,8 +5,9 @@
 // impedance in ohms at each, of a one-port file or of one port of a
 // multi-port file of S parameters. Reading never throws; a refused file gives
 // one message naming the file, the line and what is wrong, and a file read
-// may come with notes on how it was read. A long read can tell how far it
-// has got, and be stopped.
+// may come with notes on how it was read, all of them messages a window can
+// show in its user's language. A long read can tell how far it has got, and
+// be stopped.
 
 #include <cstddef>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/message.h"
 #include "calc/impedance.h"
 #include "calc/impedance_sweep.h"
 
@@ -38,11 +40,13 @@ struct TouchstoneResult {
     OnePortSweep sweep;
     // What a user should know of how the file was read, each one sentence
     // without the file's name; none when refused.
-    std::vector<std::string> notes;
+    std::vector<Message> notes;
     // The file's ports where they are known, also when it is refused (so
     // that a caller can offer a choice of port); 0 where they are not.
     std::size_t ports = 0;
-    std::string error;  // "NAME:LINE: what is wrong", or "NAME: what is wrong"
+    // "NAME:LINE: what is wrong", or "NAME: what is wrong", the name and the
+    // line parts of their own.
+    Message error;
 };
 
 // Called now and then, at least once a megabyte, with how much of the work is

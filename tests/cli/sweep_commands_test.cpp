@@ -163,7 +163,7 @@ TEST(CoaxSweepCommand, RecoversLinesFromEveryLayout) {
 quil::CoaxSweepResult ExampleResult(double lengthMetres) {
     const quil::TouchstoneResult shorted = quil::ReadTouchstoneFile(kExampleShort);
     const quil::TouchstoneResult open = quil::ReadTouchstoneFile(kExampleOpen);
-    EXPECT_EQ(shorted.error + open.error, "");
+    EXPECT_EQ(shorted.error.English() + open.error.English(), "");
     return quil::CharacteriseCoaxSweep(quil::ViewOf(shorted.sweep), quil::ViewOf(open.sweep),
                                        lengthMetres);
 }

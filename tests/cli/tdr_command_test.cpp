@@ -105,7 +105,7 @@ std::vector<std::string> Words(const std::string& line) {
 // The transform of the file as calc/ makes it.
 quil::TimeDomainResult Expected(const std::string& path, quil::TimeDomainOptions options) {
     const quil::TouchstoneResult read = quil::ReadTouchstoneFile(path);
-    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(read.error.English(), "");
     const std::vector<Complex> rho = quil::ReflectionsOf(quil::ViewOf(read.sweep));
     return quil::TransformToTimeDomain({read.sweep.frequencyHz, rho, read.sweep.referenceOhms},
                                        options);

@@ -39,10 +39,10 @@ TEST(LeaveOutInfinitePoints, LeavesOutOfEverySweepThePointsAnyHasNoFiniteImpedan
     EXPECT_EQ(a.impedance, (std::vector<Impedance>{{1, 0}, {3, 0}}));
     EXPECT_EQ(b.impedance, (std::vector<Impedance>{{10, 0}, {30, 0}}));
     EXPECT_EQ(c.impedance, (std::vector<Impedance>{{-1, 1}, {-3, 3}}));
-    EXPECT_EQ(quil::InfinitePointsNote(found[0]),
+    EXPECT_EQ(quil::InfinitePointsNote(found[0]).English(),
               "2 points give no finite impedance (the first at 2 MHz); those frequencies are left "
               "out");
-    EXPECT_EQ(quil::InfinitePointsNote(found[1]),
+    EXPECT_EQ(quil::InfinitePointsNote(found[1]).English(),
               "1 point gives no finite impedance (the first at 4 MHz); that frequency is left out");
 }
 

@@ -48,15 +48,15 @@ protected:
 TEST_F(TouchstoneFile, ReadsAFileAndNamesItsPathInARefusal) {
     const TouchstoneResult read =
         ReadTouchstoneFile(Write("load.s1p", "# MHz Z RI\r\n7.15 1 -0.5\r\n"));
-    ASSERT_EQ(read.error, "");
+    ASSERT_EQ(read.error.English(), "");
     ASSERT_EQ(read.sweep.frequencyHz.size(), 1u);
     EXPECT_EQ(read.sweep.frequencyHz[0], 7.15e6);
     EXPECT_EQ(read.sweep.impedance[0], quil::Impedance(50, -25));
 
     const std::string bad = Write("bad.s1p", "# MHz Z RI\n7.15 1 x\n");
-    EXPECT_EQ(ReadTouchstoneFile(bad).error, bad + ":2: \"x\" is not a number");
+    EXPECT_EQ(ReadTouchstoneFile(bad).error.English(), bad + ":2: \"x\" is not a number");
     const std::string empty = Write("empty.s1p", "");
-    EXPECT_EQ(ReadTouchstoneFile(empty).error, empty + ": no data");
+    EXPECT_EQ(ReadTouchstoneFile(empty).error.English(), empty + ": no data");
 }
 
 // A file of some 3.6 MB: progress climbs from 0 to 1, told at least once a
@@ -73,7 +73,7 @@ TEST_F(TouchstoneFile, TellsItsProgressAndStopsWhenTold) {
         told.push_back(done);
         return true;
     });
-    ASSERT_EQ(read.error, "");
+    ASSERT_EQ(read.error.English(), "");
     EXPECT_EQ(read.sweep.frequencyHz, ReadTouchstoneFile(path).sweep.frequencyHz);
     ASSERT_GE(told.size(), text.size() / (1 << 20));
     EXPECT_EQ(told.front(), 0);
@@ -87,7 +87,7 @@ TEST_F(TouchstoneFile, TellsItsProgressAndStopsWhenTold) {
             last = done;
             return done < stopAt;
         });
-        EXPECT_EQ(stopped.error, path + ": reading stopped");
+        EXPECT_EQ(stopped.error.English(), path + ": reading stopped");
         EXPECT_TRUE(stopped.sweep.frequencyHz.empty());
         EXPECT_LT(last, 1);
     }
@@ -95,11 +95,12 @@ TEST_F(TouchstoneFile, TellsItsProgressAndStopsWhenTold) {
 
 TEST_F(TouchstoneFile, RefusesWhatIsNoReadableFileWithTheReason) {
     const std::string missing = (m_folder / "missing.s1p").string();
-    EXPECT_EQ(ReadTouchstoneFile(missing).error,
+    EXPECT_EQ(ReadTouchstoneFile(missing).error.English(),
               missing + ": cannot open: No such file or directory");
-    EXPECT_EQ(ReadTouchstoneFile(m_folder.string()).error,
+    EXPECT_EQ(ReadTouchstoneFile(m_folder.string()).error.English(),
               m_folder.string() + ": cannot read: Is a directory");
-    EXPECT_EQ(ReadTouchstoneFile("/dev/zero").error, "/dev/zero: cannot read: not a regular file");
+    EXPECT_EQ(ReadTouchstoneFile("/dev/zero").error.English(),
+              "/dev/zero: cannot read: not a regular file");
 }
 
 // Sparse files of a terabyte, more than any memory: the first lines refuse
@@ -108,18 +109,18 @@ TEST_F(TouchstoneFile, RefusesAHugeFileAtOnce) {
     constexpr off_t kTerabyte = off_t{1} << 40;
     const std::string zeros = Write("zeros.s1p", "");
     if (truncate(zeros.c_str(), kTerabyte) != 0) GTEST_SKIP() << "no sparse file of 1 TiB here";
-    EXPECT_EQ(ReadTouchstoneFile(zeros).error, zeros + ":1: data before the option line");
+    EXPECT_EQ(ReadTouchstoneFile(zeros).error.English(), zeros + ":1: data before the option line");
     const std::string bad = Write("bad.s1p", "\xef\xbb\xbf! a header\n# MHz S RI\n1 0.5 x\n");
     ASSERT_EQ(truncate(bad.c_str(), kTerabyte), 0);
-    EXPECT_EQ(ReadTouchstoneFile(bad).error, bad + ":3: \"x\" is not a number");
+    EXPECT_EQ(ReadTouchstoneFile(bad).error.English(), bad + ":3: \"x\" is not a number");
     const std::string ports = Write("ports.s2p", "# MHz S RI\n");
     ASSERT_EQ(truncate(ports.c_str(), kTerabyte), 0);
-    EXPECT_EQ(ReadTouchstoneFile(ports, {}, 3).error,
+    EXPECT_EQ(ReadTouchstoneFile(ports, {}, 3).error.English(),
               ports + ": a file of 2 ports (by its name) has no port 3");
     const std::string headed = Write("headed.s1p", "! a header\n# MHz S RI\n1 0.5 0\n");
     ASSERT_EQ(truncate(headed.c_str(), kTerabyte), 0);
     const TouchstoneResult read = ReadTouchstoneFile(headed);
-    EXPECT_EQ(read.error, headed + ": cannot read: too large to hold in memory");
+    EXPECT_EQ(read.error.English(), headed + ": cannot read: too large to hold in memory");
     EXPECT_TRUE(read.sweep.frequencyHz.empty());
 }
 
@@ -132,13 +133,13 @@ TEST_F(TouchstoneFile, ReadsALargeFileWholeBeyondItsFirstLines) {
         text += std::to_string(++points) + " 1 -0.5\n";
     }
     const TouchstoneResult read = ReadTouchstoneFile(Write("large.s1p", text));
-    ASSERT_EQ(read.error, "");
+    ASSERT_EQ(read.error.English(), "");
     EXPECT_EQ(read.sweep.frequencyHz.size(), points);
     EXPECT_EQ(read.sweep.impedance.back(), quil::Impedance(50, -25));
     const std::string bad = Write("large-bad.s1p", text + "0 1 0\n");
-    EXPECT_EQ(ReadTouchstoneFile(bad).error, bad + ":" + std::to_string(points + 2) +
-                                                 ": frequencies must increase: \"0\" follows \"" +
-                                                 std::to_string(points) + "\"");
+    EXPECT_EQ(ReadTouchstoneFile(bad).error.English(),
+              bad + ":" + std::to_string(points + 2) +
+                  ": frequencies must increase: \"0\" follows \"" + std::to_string(points) + "\"");
 }
 
 // Root passes every permission check, so under root the thread checks files
@@ -171,7 +172,8 @@ TEST_F(TouchstoneFile, RefusesAFileItMayNotRead) {
     ASSERT_EQ(chmod(locked.c_str(), 0), 0);
     const AsOrdinaryUser ordinary;
     if (!ordinary.ChecksPermissions()) GTEST_SKIP() << "root, and the file-system user stays root";
-    EXPECT_EQ(ReadTouchstoneFile(locked).error, locked + ": cannot open: Permission denied");
+    EXPECT_EQ(ReadTouchstoneFile(locked).error.English(),
+              locked + ": cannot open: Permission denied");
 }
 
 // A reader that waited for a writer would hang; after a generous bound the
@@ -185,7 +187,7 @@ TEST_F(TouchstoneFile, RefusesAPipeWithoutWaitingForAWriter) {
         const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
         if (writer >= 0) close(writer);
     }
-    EXPECT_EQ(reading.get().error, fifo + ": cannot read: not a regular file");
+    EXPECT_EQ(reading.get().error.English(), fifo + ": cannot read: not a regular file");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // ParseTouchstone on texts built here from known impedances: every format,
 // parameter, unit and version gives the impedances back; the option line in
 // any order and case; the layouts the format allows; and each malformed file
-// with its one message.
+// with its one message, which a window can put in its user's language.
 
 #include "touchstone/touchstone.h"
 
@@ -11,6 +11,7 @@
 #include <complex>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 namespace {
 
 using quil::Impedance;
+using quil::Message;
 using quil::ParseTouchstone;
 using quil::TouchstoneResult;
 
@@ -64,7 +66,7 @@ std::string DataLine(const Point& p, double hzPerUnit, char parameter, const std
 }
 
 void ExpectPoints(const TouchstoneResult& result, const std::vector<Point>& expected) {
-    ASSERT_EQ(result.error, "");
+    ASSERT_EQ(result.error.English(), "");
     ASSERT_EQ(result.sweep.frequencyHz.size(), expected.size());
     ASSERT_EQ(result.sweep.impedance.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -215,7 +217,7 @@ TEST(ParseTouchstone, ReadsNumbersInTheCLocaleWhateverTheProcessLocale) {
     const TouchstoneResult result = ParseTouchstone("# Hz Z RI\n1.5 0.5 0.25\n2,5 1 1\n", "de.s1p");
     const TouchstoneResult tiny = ParseTouchstone("# Hz Z RI\n1.5 1e-400 0.25\n", "de.s1p");
     std::setlocale(LC_ALL, saved.c_str());
-    EXPECT_EQ(result.error,
+    EXPECT_EQ(result.error.English(),
               "de.s1p:3: \"2,5\" has a decimal comma, where the numbers before it have a decimal "
               "point");
     ExpectPoints(tiny, {{1.5, {0, 12.5}}});
@@ -380,7 +382,7 @@ TEST(ParseTouchstone, RefusesEachMalformedFileWithItsMessage) {
     for (const Malformed& c : cases) {
         SCOPED_TRACE(c.text);
         const TouchstoneResult result = ParseTouchstone(c.text, c.name);
-        EXPECT_EQ(result.error, c.message);
+        EXPECT_EQ(result.error.English(), c.message);
         EXPECT_TRUE(result.sweep.frequencyHz.empty());
         EXPECT_TRUE(result.sweep.impedance.empty());
     }
@@ -390,8 +392,43 @@ TEST(ParseTouchstone, CountsLinesTheSameWithEveryLineEnd) {
     for (const std::string end : {"\n", "\r\n", "\r"}) {
         const std::string text =
             "! a" + end + end + "# RI" + end + "1 0.5 0" + end + "2 0.5 x" + end;
-        EXPECT_EQ(ParseTouchstone(text, "f.s1p").error, "f.s1p:5: \"x\" is not a number")
+        EXPECT_EQ(ParseTouchstone(text, "f.s1p").error.English(), "f.s1p:5: \"x\" is not a number")
             << ::testing::PrintToString(end);
+    }
+}
+
+bool EveryPatternUnder(const Message& message, std::string_view context) {
+    if (message.isVerbatim()) return true;
+    if (message.pattern().context != context) return false;
+    for (const Message& part : message.parts()) {
+        if (!EveryPatternUnder(part, context)) return false;
+    }
+    return true;
+}
+
+// The name and the line go in as they are, a "%1" in the name too, and what
+// is wrong is a message of its own, to be worded in the window's language.
+TEST(ParseTouchstone, GivesTheNameAndTheLineOfARefusalAsPartsOfItsMessage) {
+    const std::string name = "%1 at 100%.s1p";
+    const struct {
+        std::string text;
+        std::string english;
+        std::vector<std::string> where;
+    } cases[] = {
+        {"# RI\n1 0.5 x\n", name + ":2: \"x\" is not a number", {name, "2"}},
+        {"! nothing\n", name + ": no data", {name}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        const Message error = ParseTouchstone(c.text, name).error;
+        EXPECT_EQ(error.English(), c.english);
+        EXPECT_TRUE(EveryPatternUnder(error, "Touchstone"));
+        ASSERT_EQ(error.parts().size(), c.where.size() + 1);
+        for (std::size_t i = 0; i < c.where.size(); ++i) {
+            EXPECT_TRUE(error.parts()[i].isVerbatim());
+            EXPECT_EQ(error.parts()[i].verbatim(), c.where[i]);
+        }
+        EXPECT_FALSE(error.parts().back().isVerbatim());
     }
 }
 

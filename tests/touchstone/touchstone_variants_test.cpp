@@ -23,6 +23,12 @@ using quil::kNoPort;
 using quil::ParseTouchstone;
 using quil::TouchstoneResult;
 
+std::vector<std::string> English(const std::vector<quil::Message>& notes) {
+    std::vector<std::string> texts;
+    for (const quil::Message& note : notes) texts.push_back(note.English());
+    return texts;
+}
+
 // Reflections of one sweep, and rows of other elements that must not be read.
 const std::vector<std::string> kFrequencies = {"1.5", "2.25", "7.125"};
 const std::vector<std::string> kReflections = {"0.25 -0.5", "-0.125 0.75", "0.5 0.0625"};
@@ -122,7 +128,7 @@ const std::string kCommaNote =
 // Every way of saving the one sweep gives its points to the bit.
 TEST(TouchstoneVariants, EverySavingOfOneSweepGivesTheSamePoints) {
     const TouchstoneResult base = ParseTouchstone(OnePort(), "base.s1p");
-    ASSERT_EQ(base.error, "");
+    ASSERT_EQ(base.error.English(), "");
     ASSERT_EQ(base.sweep.frequencyHz.size(), 3u);
     EXPECT_EQ(base.sweep.frequencyHz[1], 2.25e6);
     const Impedance s(0.25, -0.5);
@@ -175,10 +181,10 @@ TEST(TouchstoneVariants, EverySavingOfOneSweepGivesTheSamePoints) {
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.what);
         const TouchstoneResult read = ParseTouchstone(v.text, v.name, {}, v.port);
-        ASSERT_EQ(read.error, "") << v.text;
+        ASSERT_EQ(read.error.English(), "") << v.text;
         EXPECT_TRUE(SameBits(read.sweep, base.sweep)) << v.text;
         EXPECT_EQ(read.ports, v.ports);
-        EXPECT_EQ(read.notes, v.notes);
+        EXPECT_EQ(English(read.notes), v.notes);
     }
 }
 
@@ -268,7 +274,7 @@ TEST(TouchstoneVariants, RefusesWhatCannotBeReadWithItsMessage) {
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.text);
         const TouchstoneResult result = ParseTouchstone(r.text, r.name, {}, r.port);
-        EXPECT_EQ(result.error, r.message);
+        EXPECT_EQ(result.error.English(), r.message);
         EXPECT_EQ(result.ports, r.ports);
         EXPECT_TRUE(result.sweep.frequencyHz.empty());
         EXPECT_TRUE(result.notes.empty());
@@ -296,7 +302,7 @@ TEST(TouchstoneVariants, ReadsAPointWithNoFiniteImpedanceAsAnInfiniteOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const TouchstoneResult read = ParseTouchstone(c.text, "open.ts", {}, c.port);
-        ASSERT_EQ(read.error, "");
+        ASSERT_EQ(read.error.English(), "");
         ASSERT_EQ(read.sweep.impedance.size(), 3u);
         EXPECT_NEAR(read.sweep.impedance[0].real(), 150, 1e-9);
         EXPECT_EQ(read.sweep.impedance[1], Impedance(inf, 0));
@@ -352,8 +358,8 @@ TEST(TouchstoneVariants, NotesPortImpedancesInCommentsThatDifferFromTheReference
     for (const CommentCase& c : cases) {
         SCOPED_TRACE(c.what);
         const TouchstoneResult read = ParseTouchstone(c.text, "sim.ts", {}, c.port);
-        ASSERT_EQ(read.error, "");
-        EXPECT_EQ(read.notes,
+        ASSERT_EQ(read.error.English(), "");
+        EXPECT_EQ(English(read.notes),
                   c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
     }
 }
