@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         timer.start();
         const quil::CoaxSweepOutcome outcome = quil::RunCoaxSweep(request, {});
         if (!outcome.data) {
-            std::fprintf(stderr, "sweep_window: %s\n", outcome.error.c_str());
+            std::fprintf(stderr, "sweep_window: %s\n", outcome.error.English().c_str());
             return 1;
         }
         points = outcome.data->result.points.size();

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "sweep/translated_message.h"
+
 namespace quil {
 namespace {
 
@@ -231,7 +233,7 @@ void CircuitModelsPanel::setModels(const std::array<const BranchModel*, 4>* mode
             text = tr("%1: none yet").arg(branch);
             m_schematics[i]->setCircuit(false, Circuit::kResistor);
         } else if (!m->found) {
-            text = tr("%1: no circuit (%2)").arg(branch, QString::fromStdString(m->note));
+            text = tr("%1: no circuit (%2)").arg(branch, translatedMessage(m->note));
             m_schematics[i]->setCircuit(false, Circuit::kResistor);
         } else {
             // An exact fit's residual, rounding alone, reads 0.

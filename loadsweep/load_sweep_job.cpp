@@ -4,7 +4,6 @@
 #include <new>
 #include <utility>
 
-#include "base/sentence.h"
 #include "touchstone/infinite_points.h"
 
 namespace quil {
@@ -45,16 +44,14 @@ LoadSweepOutcome Run(const LoadSweepRequest& request, const TouchstoneProgress& 
             outcome.error = std::move(read.error);
             return outcome;
         }
-        for (const std::string& note : read.notes) {
-            data->notes.push_back(request.paths[i] + ": " + note);
-        }
+        for (Message& note : read.notes) data->notes.push_back({request.paths[i], std::move(note)});
         sweeps.push_back(std::move(read.sweep));
     }
     OnePortSweep* const all[] = {&sweeps[0], &sweeps[1], &sweeps[2]};
     const std::vector<InfinitePoints> leftOut = LeaveOutInfinitePoints(all);
     for (std::size_t i = 0; i < leftOut.size(); ++i) {
         if (leftOut[i].count > 0) {
-            data->notes.push_back(request.paths[i] + ": " + InfinitePointsNote(leftOut[i]));
+            data->notes.push_back({request.paths[i], InfinitePointsNote(leftOut[i])});
         }
     }
     data->result = SolveLoadSweep(ViewOf(sweeps[0]), ViewOf(sweeps[1]), ViewOf(sweeps[2]));
@@ -97,8 +94,12 @@ LoadSweepOutcome RunLoadSweep(const LoadSweepRequest& request, const TouchstoneP
     try {
         return Run(request, progress);
     } catch (const std::bad_alloc&) {
-        return LoadSweepOutcome{
-            {}, "there is not enough memory to read and solve these files", false};
+        LoadSweepOutcome refused;
+        refused.error =
+            Sentence(Message(QUIL_TEXT("quil::LoadSweepJob",
+                                       "there is not enough memory to read and solve these files")),
+                     FullStop::Keep);
+        return refused;
     }
 }
 

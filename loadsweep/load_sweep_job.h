@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "base/message.h"
 #include "calc/branch_models.h"
 #include "calc/load_sweep.h"
+#include "sweep/sweep_note.h"
 #include "touchstone/touchstone.h"
 
 namespace quil {
@@ -38,8 +40,8 @@ struct LoadSweepData {
     // Zab, Zbc, Zac and the net impedance, in that order.
     std::array<ImpedanceCurves, 4> measured;
     std::array<ImpedanceCurves, 4> modelled;
-    // The readers' notes and the points left out, each with its file's path as given.
-    std::vector<std::string> notes;
+    // The readers' notes and the points left out.
+    std::vector<SweepNote> notes;
 };
 
 // The models in the order of LoadSweepData's curves.
@@ -50,7 +52,7 @@ std::array<const BranchModel*, 4> ModelsInOrder(const LoadModels& models);
 // was stopped (then error is empty too).
 struct LoadSweepOutcome {
     std::shared_ptr<const LoadSweepData> data;
-    std::string error;
+    Message error;
     bool stopped = false;
 };
 

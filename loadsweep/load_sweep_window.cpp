@@ -28,6 +28,7 @@
 #include "sweep/path_edit.h"
 #include "sweep/sweep_plot.h"
 #include "sweep/sweep_table_view.h"
+#include "sweep/translated_message.h"
 #include "sweep/window_placement.h"
 
 namespace quil {
@@ -286,7 +287,7 @@ void LoadSweepWindow::compute() {
             } else if (!outcome.error.empty()) {
                 m_stale = results() != nullptr;
                 updateStale();
-                refuse(QString::fromStdString(outcome.error));
+                refuse(translatedMessage(outcome.error));
             } else {
                 showResults(std::move(outcome.data));
             }
@@ -303,7 +304,10 @@ void LoadSweepWindow::showResults(std::shared_ptr<const LoadSweepData> data) {
                         QFileInfo(m_shownInputs[2].trimmed()).fileName());
     m_stale = false;
     QStringList notes;
-    for (const std::string& note : d.notes) notes << QString::fromStdString(note);
+    for (const SweepNote& note : d.notes) {
+        notes << tr("%1: %2").arg(QFile::decodeName(QByteArray::fromStdString(note.file)),
+                                  translatedMessage(note.text));
+    }
     if (d.result.unsolvedPoints > 0) {
         const auto first = std::find_if(d.result.points.begin(), d.result.points.end(),
                                         [](const LoadSweepPoint& p) { return !p.solved; });

@@ -9,9 +9,10 @@
 #include <cmath>
 #include <complex>
 
-#include "base/sentence.h"
+#include "base/message.h"
 #include "calc/cable_model.h"
 #include "calc/impedance_sweep.h"
+#include "sweep/translated_message.h"
 
 namespace quil {
 namespace {
@@ -63,7 +64,7 @@ QString CableModelPanel::text() const { return m_text->toPlainText(); }
 
 QString CableModelPanel::modelText(const CableModel& m) {
     if (!m.Fitted()) {
-        return Tr("No cable model: %1").arg(QString::fromStdString(Sentence(m.note)));
+        return translatedMessage(Sentence(m.note));  // which says there is none, and why
     }
     const auto ohms = QStringLiteral("\u03a9");
     QString text;

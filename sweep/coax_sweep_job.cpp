@@ -6,7 +6,6 @@
 #include <new>
 #include <utility>
 
-#include "base/sentence.h"
 #include "sweep/smith_mapping.h"
 #include "touchstone/infinite_points.h"
 
@@ -59,7 +58,7 @@ CoaxSweepTimeDomain TimeDomainOf(const OnePortSweep& sweep, double velocityFacto
     TimeDomainResult r =
         TransformToTimeDomain({thin.frequencyHz, rho, thin.referenceOhms}, options);
     if (!r.error.empty()) {
-        t.error = std::move(r.error);
+        t.error = Sentence(std::move(r.error));
         return t;
     }
     t.mode = r.mode;
@@ -139,9 +138,8 @@ std::shared_ptr<CoaxSweepData> MakeData(CoaxSweepResult result, const OnePortSwe
     return data;
 }
 
-void AddNotes(std::vector<CoaxSweepNote>& notes, const std::string& path,
-              std::vector<std::string>& texts) {
-    for (std::string& text : texts) notes.push_back({path, std::move(text)});
+void AddNotes(std::vector<SweepNote>& notes, const std::string& path, std::vector<Message>& texts) {
+    for (Message& text : texts) notes.push_back({path, std::move(text)});
 }
 
 CoaxSweepOutcome Run(const CoaxSweepRequest& request, const TouchstoneProgress& progress) {
@@ -167,7 +165,7 @@ CoaxSweepOutcome Run(const CoaxSweepRequest& request, const TouchstoneProgress& 
         }
         return outcome;
     }
-    std::vector<CoaxSweepNote> notes;
+    std::vector<SweepNote> notes;
     AddNotes(notes, request.shortPath, shorted.notes);
     AddNotes(notes, request.openPath, open.notes);
     OnePortSweep* const both[] = {&shorted.sweep, &open.sweep};
@@ -225,7 +223,10 @@ CoaxSweepOutcome RunCoaxSweep(const CoaxSweepRequest& request, const TouchstoneP
         return Run(request, progress);
     } catch (const std::bad_alloc&) {
         CoaxSweepOutcome refused;
-        refused.error = "there is not enough memory to read and characterise these files";
+        refused.error = Sentence(
+            Message(QUIL_TEXT("quil::CoaxSweepJob",
+                              "there is not enough memory to read and characterise these files")),
+            FullStop::Keep);
         return refused;
     }
 }

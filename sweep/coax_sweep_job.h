@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "base/message.h"
 #include "calc/coax_sweep.h"
 #include "calc/time_domain.h"
+#include "sweep/sweep_note.h"
 #include "touchstone/touchstone.h"
 
 namespace quil {
@@ -34,7 +36,9 @@ inline constexpr std::size_t kMostTimeDomainPoints = 4'001;
 
 // One file's time domain as the plot draws it, or why there is none.
 struct CoaxSweepTimeDomain {
-    std::string error;  // the transform's or the file's refusal; empty when transformed
+    // The transform's refusal as a sentence, or the load file's, which starts
+    // with its name as given; empty when transformed.
+    Message error;
     TimeDomainMode mode = TimeDomainMode::LowPass;
     double resolutionMetres = 0;
     double rangeMetres = 0;
@@ -51,12 +55,6 @@ struct CoaxSweepTimeDomain {
 // Impedances above this many times the reference (an open end, rho near 1)
 // are left out of the curve, so that they do not flatten the rest.
 inline constexpr double kMostShownImpedanceRatio = 10;
-
-// A note on one of the files read, the file by its path.
-struct CoaxSweepNote {
-    std::string file;
-    std::string text;
-};
 
 // A characterised sweep with its curves, one value per point each.
 struct CoaxSweepData {
@@ -83,7 +81,7 @@ struct CoaxSweepData {
     double shortReferenceOhms = 50;
     double openReferenceOhms = 50;
     // The reader's notes on the files and on the points left out.
-    std::vector<CoaxSweepNote> notes;
+    std::vector<SweepNote> notes;
     // The most ports of the files read.
     std::size_t ports = 1;
     // The time domain of the short, the open and the load file, with the
@@ -99,7 +97,7 @@ struct CoaxSweepData {
 // stopped (then error is empty too).
 struct CoaxSweepOutcome {
     std::shared_ptr<const CoaxSweepData> data;
-    std::string error;
+    Message error;
     bool stopped = false;
     // The ports of the file refused and its path, where it has more than one;
     // else 0.

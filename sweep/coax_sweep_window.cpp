@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "base/sentence.h"
+#include "base/message.h"
 #include "calc/coax_sweep_rows.h"
 #include "calc/impedance_sweep.h"
 #include "calc/number_text.h"
@@ -47,6 +47,7 @@
 #include "sweep/sweep_plot.h"
 #include "sweep/sweep_table_view.h"
 #include "sweep/time_domain_panel.h"
+#include "sweep/translated_message.h"
 #include "sweep/window_placement.h"
 
 namespace quil {
@@ -85,7 +86,7 @@ QString SummaryText(const CoaxSweepResult& r) {
                   .arg(Megahertz(m.middleFrequencyHz), Fixed(std::abs(m.zoMiddle), 2),
                        Fixed(AngleDegrees(m.zoMiddle), 2), Fixed(std::abs(m.zoHighFrequency), 2),
                        Fixed(AngleDegrees(m.zoHighFrequency), 2))
-            : QString::fromStdString(quil::Sentence(m.note));
+            : translatedMessage(quil::Sentence(m.note));
     const CoaxSweepPoint& first = r.points.front();
     const CoaxSweepPoint& last = r.points.back();
     return CoaxSweepWindow::tr(
@@ -642,7 +643,7 @@ void CoaxSweepWindow::compute() {
                            m_port);
                 } else {
                     if (outcome.ports > 1) offerPorts(outcome.ports);
-                    refuse(QString::fromStdString(outcome.error));
+                    refuse(translatedMessage(outcome.error));
                 }
             } else {
                 showResults(std::move(outcome.data));
@@ -712,10 +713,10 @@ void CoaxSweepWindow::offerPorts(std::size_t ports) {
 // and whether the pair looks swapped, one a line.
 QString CoaxSweepWindow::notesText(const CoaxSweepData& d) const {
     QStringList lines;
-    for (const CoaxSweepNote& note : d.notes) {
+    for (const SweepNote& note : d.notes) {
         lines << tr("%1: %2").arg(
             QFileInfo(QFile::decodeName(QByteArray::fromStdString(note.file))).fileName(),
-            QString::fromStdString(quil::Sentence(note.text)));
+            translatedMessage(quil::Sentence(note.text)));
     }
     const bool feet = m_unit->currentData().toString() == kFeet;
     const auto distance = [feet](double metres) {
@@ -731,8 +732,7 @@ QString CoaxSweepWindow::notesText(const CoaxSweepData& d) const {
     for (const auto& [t, name] : domains) {
         if (!t) continue;
         if (!t->error.empty()) {
-            lines << tr("No time domain of %1: %2")
-                         .arg(name, QString::fromStdString(quil::Sentence(t->error)));
+            lines << tr("No time domain of %1: %2").arg(name, translatedMessage(t->error));
             continue;
         }
         if (t->stride > 1) {

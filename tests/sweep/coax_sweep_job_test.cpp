@@ -41,7 +41,7 @@ TEST_F(CoaxSweepJob, CharacterisesBothFilesAndTellsItsProgress) {
         told.push_back(done);
         return true;
     });
-    ASSERT_EQ(outcome.error, "");
+    ASSERT_EQ(outcome.error.English(), "");
     ASSERT_FALSE(outcome.stopped);
     ASSERT_NE(outcome.data, nullptr);
     EXPECT_EQ(told.front(), 0);
@@ -79,7 +79,7 @@ TEST_F(CoaxSweepJob, StopsWhenToldAtAnyStage) {
         const CoaxSweepOutcome outcome =
             RunCoaxSweep(m_request, [stopAt](double done) { return done < stopAt; });
         EXPECT_TRUE(outcome.stopped);
-        EXPECT_EQ(outcome.error, "");
+        EXPECT_EQ(outcome.error.English(), "");
         EXPECT_EQ(outcome.data, nullptr);
     }
 }
@@ -92,13 +92,16 @@ TEST_F(CoaxSweepJob, GivesTheFirstRefusal) {
     CoaxSweepRequest request = m_request;
     request.shortPath = bad;
     request.openPath = missing;
-    EXPECT_EQ(RunCoaxSweep(request, {}).error, quil::ReadTouchstoneFile(bad).error);
-    EXPECT_NE(quil::ReadTouchstoneFile(bad).error, "");
+    EXPECT_EQ(RunCoaxSweep(request, {}).error.English(),
+              quil::ReadTouchstoneFile(bad).error.English());
+    EXPECT_NE(quil::ReadTouchstoneFile(bad).error.English(), "");
     request.shortPath = m_request.shortPath;
-    EXPECT_EQ(RunCoaxSweep(request, {}).error, missing + ": cannot open: " + std::strerror(ENOENT));
+    EXPECT_EQ(RunCoaxSweep(request, {}).error.English(),
+              missing + ": cannot open: " + std::strerror(ENOENT));
     request.openPath = m_request.openPath;
     request.lengthMetres = -1;
-    EXPECT_EQ(RunCoaxSweep(request, {}).error, "The cable length must be positive and finite");
+    EXPECT_EQ(RunCoaxSweep(request, {}).error.English(),
+              "The cable length must be positive and finite");
 }
 
 // An exact open (S = 1) in the open-circuit file leaves its frequency out of
@@ -112,7 +115,7 @@ TEST_F(CoaxSweepJob, LeavesOutThePointsWithNoFiniteImpedance) {
         m_files.WriteText("open.s1p", "# MHz S RI\n1 0.9 -0.3\n1.002 1 0\n1.004 0.9 -0.32\n")
             .toStdString();
     const CoaxSweepOutcome outcome = RunCoaxSweep(request, {});
-    ASSERT_EQ(outcome.error, "");
+    ASSERT_EQ(outcome.error.English(), "");
     ASSERT_NE(outcome.data, nullptr);
     EXPECT_EQ(outcome.data->frequencyMhz, (std::vector<double>{1, 1.004}));
 }
@@ -149,10 +152,10 @@ TEST(CoaxSweepJobTimeDomain, ALongSweepIsThinnedKeepingItsGridAndTheRange) {
                                                        {},
                                                        quil::kNoPort},
                                                       {});
-        ASSERT_NE(outcome.data, nullptr) << outcome.error;
+        ASSERT_NE(outcome.data, nullptr) << outcome.error.English();
         const quil::CoaxSweepData& d = *outcome.data;
         const quil::CoaxSweepTimeDomain& t = d.openTimeDomain;
-        ASSERT_EQ(t.error, "");
+        ASSERT_EQ(t.error.English(), "");
         EXPECT_EQ(t.stride, c.stride);
         EXPECT_EQ(t.mode, c.mode);
         EXPECT_FALSE(t.cableBeyondRange);
@@ -172,7 +175,7 @@ TEST(CoaxSweepJobTimeDomain, ALongSweepIsThinnedKeepingItsGridAndTheRange) {
         const quil::TimeDomainResult r = quil::TransformToTimeDomain(
             {hz, rho, 50}, {.velocityFactor = d.result.summary.velocityFactor,
                             .cableLengthMetres = c.lengthMetres});
-        ASSERT_EQ(r.error, "");
+        ASSERT_EQ(r.error.English(), "");
         ASSERT_EQ(t.distanceMetres.size(), r.points.size());
         for (std::size_t i = 0; i < r.points.size(); i += 101) {
             EXPECT_EQ(t.distanceMetres[i], r.points[i].distanceMetres);

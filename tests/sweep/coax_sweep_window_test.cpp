@@ -105,7 +105,7 @@ std::function<void(QWidget*)> ChooseFile(const QString& path, QString* startFold
 quil::CoaxSweepResult Characterise(const SweepPair& pair, double lengthMetres) {
     const quil::TouchstoneResult shorted = quil::ReadTouchstoneFile(pair.shortPath.toStdString());
     const quil::TouchstoneResult open = quil::ReadTouchstoneFile(pair.openPath.toStdString());
-    EXPECT_EQ(shorted.error + open.error, "");
+    EXPECT_EQ(shorted.error.English() + open.error.English(), "");
     return quil::CharacteriseCoaxSweep(quil::ViewOf(shorted.sweep), quil::ViewOf(open.sweep),
                                        lengthMetres);
 }
@@ -294,7 +294,7 @@ TEST_F(CoaxSweepWindowTest, TheInputsAreNamedForAScreenReaderAndComputeIsTheDefa
 TEST_F(CoaxSweepWindowTest, ComputeShowsEveryPointOfTheCharacterisation) {
     const SweepPair pair = m_files.Write("coax", quil::test::HundredFeetOfCoax(), 1e6, 2e4, 501);
     const quil::CoaxSweepResult expected = Characterise(pair, 30.48);
-    ASSERT_EQ(expected.error, "");
+    ASSERT_EQ(expected.error.English(), "");
     for (const char* unit : {"feet", "metres"}) {
         SCOPED_TRACE(unit);
         Compute(pair, unit == std::string("feet") ? "100" : " 30.48 ", unit);
@@ -314,7 +314,7 @@ TEST_F(CoaxSweepWindowTest, ComputeShowsEveryPointOfTheCharacterisation) {
             EXPECT_EQ(Cell(row, 10), Fixed(p.zoUncertaintyOhms, 3));
         }
         const quil::CableModel& model = expected.model;
-        ASSERT_TRUE(model.Fitted()) << model.note;
+        ASSERT_TRUE(model.Fitted()) << model.note.English();
         EXPECT_EQ(Label("Summary")->text(),
                   QString("coax-short.s1p and coax-open.s1p, ") +
                       (unit == std::string("feet") ? "100 feet" : "30.48 metres") +
@@ -504,7 +504,7 @@ TEST_F(CoaxSweepWindowTest, EachRefusalIsShownWithItsMessageAndChangesNothing) {
         m_files.WriteText("elsewhere.s1p", "# MHz Z RI R 50\n144 1 2\n145 1 2\n");
     const QString single = m_files.WriteText("single.s1p", "# MHz S RI R 50\n144 0.1 0.2\n");
     const QString missing = QDir(m_files.Folder()).filePath("missing.s1p");
-    const std::string badMessage = quil::ReadTouchstoneFile(bad.toStdString()).error;
+    const std::string badMessage = quil::ReadTouchstoneFile(bad.toStdString()).error.English();
     ASSERT_EQ(badMessage.rfind(bad.toStdString() + ":3: ", 0), 0u) << badMessage;
     const QString shortPath = m_example.shortPath;
     const QString openPath = m_example.openPath;
@@ -1161,7 +1161,7 @@ TEST_F(CoaxSweepWindowTest, TheCableModelIsShownCopiedAndDrawnOverThePoints) {
     Compute(m_example, "100");
     const quil::CoaxSweepData& d = *m_window->results();
     const quil::CableModel& model = d.result.model;
-    ASSERT_TRUE(model.Fitted()) << model.note;
+    ASSERT_TRUE(model.Fitted()) << model.note.English();
     auto* panel = Named<QWidget>(m_window.get(), "Cable model");
     ASSERT_NE(panel, nullptr);
     auto* text = Named<QPlainTextEdit>(panel, "Cable model text");
@@ -1317,7 +1317,7 @@ TEST_F(CoaxSweepWindowTest, TheTimeDomainShowsTheImpedanceAlongTheCableAndItsEnd
     quil::SweepPlot* plot = TimeDomain();
     ASSERT_NE(plot, nullptr);
     const quil::CoaxSweepData& d = *m_window->results();
-    ASSERT_EQ(d.openTimeDomain.error, "");
+    ASSERT_EQ(d.openTimeDomain.error.English(), "");
     EXPECT_EQ(d.openTimeDomain.mode, quil::TimeDomainMode::LowPass);
     EXPECT_EQ(d.openTimeDomain.stride, 1u);
     EXPECT_EQ(plot->lineAt(), 100);
@@ -1384,7 +1384,7 @@ TEST_F(CoaxSweepWindowTest, TheLoadFileIsTransformedAndItsRefusalIsANote) {
     Compute(line, "100");
     const quil::CoaxSweepData& d = *m_window->results();
     ASSERT_TRUE(d.hasLoad);
-    ASSERT_EQ(d.loadTimeDomain.error, "");
+    ASSERT_EQ(d.loadTimeDomain.error.English(), "");
     EXPECT_EQ(d.loadTimeDomain.step, d.shortTimeDomain.step);
     auto* of = Named<QComboBox>(m_window.get(), "Time domain of");
     ASSERT_EQ(of->count(), 3);
@@ -1398,7 +1398,7 @@ TEST_F(CoaxSweepWindowTest, TheLoadFileIsTransformedAndItsRefusalIsANote) {
     Type("Load file", QDir(m_files.Folder()).filePath("missing.s1p"));
     ExpectNoModal([this] { ClickCompute(); });
     ASSERT_NE(m_window->results(), nullptr);
-    EXPECT_NE(m_window->results()->loadTimeDomain.error, "");
+    EXPECT_NE(m_window->results()->loadTimeDomain.error.English(), "");
     QLabel* notes = Label("Notes");
     EXPECT_FALSE(notes->isHidden());
     EXPECT_TRUE(notes->text().startsWith("No time domain of the load file: "))
@@ -1414,7 +1414,7 @@ TEST_F(CoaxSweepWindowTest, TheLoadFileIsTransformedAndItsRefusalIsANote) {
     Enter({uneven, unevenOpen}, "1");
     ExpectNoModal([this] { ClickCompute(); });
     ASSERT_NE(m_window->results(), nullptr);
-    EXPECT_NE(m_window->results()->openTimeDomain.error, "");
+    EXPECT_NE(m_window->results()->openTimeDomain.error.English(), "");
     EXPECT_TRUE(notes->text().contains("No time domain of the open-circuit file: "));
     EXPECT_TRUE(notes->text().contains("No time domain of the short-circuit file: "));
     EXPECT_FALSE(Label("Time domain note")->isHidden());
