@@ -157,6 +157,36 @@
     </message>
 </context>
 <context>
+    <name>CableModel</name>
+    <message>
+        <source>no cable model: fewer than 3 points have a finite loss, Zo and uncertainty</source>
+        <translation>kein Kabelmodell: weniger als 3 Punkte haben eine endliche Dämpfung, Zo und Unsicherheit</translation>
+    </message>
+    <message>
+        <source>no cable model: the points do not determine the laws</source>
+        <translation>kein Kabelmodell: die Punkte bestimmen die Gesetze nicht</translation>
+    </message>
+    <message>
+        <source>no cable model: the fit overflows on these numbers</source>
+        <translation>kein Kabelmodell: die Anpassung läuft bei diesen Zahlen über</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitModels</name>
+    <message>
+        <source>no point to fit</source>
+        <translation>kein Punkt zum Anpassen</translation>
+    </message>
+    <message>
+        <source>no circuit of positive elements fits</source>
+        <translation>keine Schaltung aus positiven Elementen passt</translation>
+    </message>
+    <message>
+        <source>no circuit of positive elements fits: the resistance is negative</source>
+        <translation>keine Schaltung aus positiven Elementen passt: der Widerstand ist negativ</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Quil Version 2.0</source>
@@ -821,6 +851,451 @@ Last-Sweep</translation>
     </message>
 </context>
 <context>
+    <name>Sweep</name>
+    <message>
+        <source>point %1 (%2): frequencies must be finite and not negative</source>
+        <translation>Punkt %1 (%2): Frequenzen müssen endlich und nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>point %1 (%2) is not above point %3 (%4); frequencies must increase</source>
+        <translation>Punkt %1 (%2) liegt nicht über Punkt %3 (%4); die Frequenzen müssen steigen</translation>
+    </message>
+    <message>
+        <source>the step of %1 from point %2 (%3) to point %4 (%5) is too wide to follow the electrical length; on this length the widest step that can be followed is %6</source>
+        <translation>der Schritt von %1 von Punkt %2 (%3) zu Punkt %4 (%5) ist zu weit, um der elektrischen Länge zu folgen; bei dieser Länge ist der weiteste verfolgbare Schritt %6</translation>
+    </message>
+    <message>
+        <source>the cable length must be positive and finite</source>
+        <translation>die Kabellänge muss positiv und endlich sein</translation>
+    </message>
+    <message>
+        <source>the reflection uncertainty must be above 0 and below 1</source>
+        <translation>die Unsicherheit der Reflexion muss über 0 und unter 1 liegen</translation>
+    </message>
+    <message>
+        <source>the short-circuit sweep</source>
+        <translation>der Kurzschluss-Sweep</translation>
+    </message>
+    <message>
+        <source>the open-circuit sweep</source>
+        <translation>der Leerlauf-Sweep</translation>
+    </message>
+    <message>
+        <source>the short-circuit and open-circuit sweeps</source>
+        <translation>der Kurzschluss- und der Leerlauf-Sweep</translation>
+    </message>
+    <message>
+        <source>the short- and open-circuit files hold the same readings</source>
+        <translation>die Kurzschluss- und die Leerlauf-Datei enthalten dieselben Messwerte</translation>
+    </message>
+    <message>
+        <source>point %1 (%2): no electrical length follows from Zsc = %3 ohms and Zoc = %4 ohms</source>
+        <translation>Punkt %1 (%2): aus Zsc = %3 Ohm und Zoc = %4 Ohm folgt keine elektrische Länge</translation>
+    </message>
+    <message>
+        <source>the electrical length cannot be followed back to zero frequency</source>
+        <translation>die elektrische Länge lässt sich nicht bis zur Frequenz null zurückverfolgen</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 frequencies but %3 impedances</source>
+        <translation>%1 enthält %2 Frequenzen, aber %3 Impedanzen</translation>
+    </message>
+    <message>
+        <source>%1 has no points</source>
+        <translation>%1 hat keine Punkte</translation>
+    </message>
+    <message>
+        <source>%1 has only %2 point; at least %3 are needed</source>
+        <translation>%1 hat nur %2 Punkt; mindestens %3 sind nötig</translation>
+    </message>
+    <message>
+        <source>%1 has only %2 points; at least %3 are needed</source>
+        <translation>%1 hat nur %2 Punkte; mindestens %3 sind nötig</translation>
+    </message>
+    <message>
+        <source>%1 differ at point %2: %3 and %4</source>
+        <translation>%1 unterscheiden sich bei Punkt %2: %3 und %4</translation>
+    </message>
+    <message>
+        <source>%1 has %2 point and %3 %4; they must share their frequencies</source>
+        <translation>%1 hat %2 Punkt und %3 %4; sie müssen dieselben Frequenzen haben</translation>
+    </message>
+    <message>
+        <source>%1 has %2 points and %3 %4; they must share their frequencies</source>
+        <translation>%1 hat %2 Punkte und %3 %4; sie müssen dieselben Frequenzen haben</translation>
+    </message>
+    <message>
+        <source>the %1 sweep</source>
+        <translation>der %1-Sweep</translation>
+    </message>
+    <message>
+        <source>the %1 and %2 sweeps</source>
+        <translation>der %1- und der %2-Sweep</translation>
+    </message>
+</context>
+<context>
+    <name>TimeDomain</name>
+    <message>
+        <source>there is not enough memory for a transform of %1 points</source>
+        <translation>der Speicher reicht nicht für eine Transformation von %1 Punkten</translation>
+    </message>
+    <message>
+        <source>the reflection coefficients are too large to transform</source>
+        <translation>die Reflexionsfaktoren sind zu groß für die Transformation</translation>
+    </message>
+    <message>
+        <source>the frequencies are not in equal steps: point %1 (%2) is off the steps of %3 from %4</source>
+        <translation>die Frequenzen liegen nicht in gleichen Schritten: Punkt %1 (%2) liegt neben den Schritten von %3 ab %4</translation>
+    </message>
+    <message>
+        <source>low-pass needs the frequencies k df, k = 1, 2, ... (a point at 0 Hz may come first), df being %1: point %2 (%3) is off that grid</source>
+        <translation>Tiefpass braucht die Frequenzen k df, k = 1, 2, ... (ein Punkt bei 0 Hz darf vorangehen), mit df = %1: Punkt %2 (%3) liegt neben diesem Raster</translation>
+    </message>
+    <message>
+        <source>the sweep holds %1 frequencies but %2 reflection coefficients</source>
+        <translation>der Sweep enthält %1 Frequenzen, aber %2 Reflexionsfaktoren</translation>
+    </message>
+    <message>
+        <source>the sweep has %1 point; at least 2 are needed</source>
+        <translation>der Sweep hat %1 Punkt; mindestens 2 sind nötig</translation>
+    </message>
+    <message>
+        <source>the sweep has %1 points; at least 2 are needed</source>
+        <translation>der Sweep hat %1 Punkte; mindestens 2 sind nötig</translation>
+    </message>
+    <message>
+        <source>the sweep has %1 points; at most %2 are transformed</source>
+        <translation>der Sweep hat %1 Punkte; höchstens %2 werden transformiert</translation>
+    </message>
+    <message>
+        <source>the frequency of point %1 is %2 Hz; frequencies must be finite and not negative</source>
+        <translation>die Frequenz von Punkt %1 ist %2 Hz; Frequenzen müssen endlich und nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>the frequencies must increase: point %1 (%2) follows %3</source>
+        <translation>die Frequenzen müssen steigen: Punkt %1 (%2) folgt auf %3</translation>
+    </message>
+    <message>
+        <source>the reflection coefficient at point %1 (%2) is not finite</source>
+        <translation>der Reflexionsfaktor bei Punkt %1 (%2) ist nicht endlich</translation>
+    </message>
+    <message>
+        <source>the reference resistance is %1 ohms; it must be a positive number</source>
+        <translation>der Bezugswiderstand ist %1 Ohm; er muss eine positive Zahl sein</translation>
+    </message>
+    <message>
+        <source>the velocity factor is %1; it must be a positive number</source>
+        <translation>der Verkürzungsfaktor ist %1; er muss eine positive Zahl sein</translation>
+    </message>
+    <message>
+        <source>the Kaiser-Bessel window&apos;s beta is %1; it must be from 0 to 100</source>
+        <translation>das Beta des Kaiser-Bessel-Fensters ist %1; es muss zwischen 0 und 100 liegen</translation>
+    </message>
+    <message>
+        <source>a frequency step of %1 at a velocity factor of %2 gives times or distances beyond the range of numbers</source>
+        <translation>ein Frequenzschritt von %1 bei einem Verkürzungsfaktor von %2 ergibt Zeiten oder Entfernungen jenseits des Zahlenbereichs</translation>
+    </message>
+</context>
+<context>
+    <name>Touchstone</name>
+    <message>
+        <source>%1 point gives no finite impedance (the first at %2); that frequency is left out</source>
+        <translation>%1 Punkt ergibt keine endliche Impedanz (der erste bei %2); diese Frequenz wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 points give no finite impedance (the first at %2); those frequencies are left out</source>
+        <translation>%1 Punkte ergeben keine endliche Impedanz (der erste bei %2); diese Frequenzen werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 is out of range</source>
+        <translation>%1 liegt außerhalb des Zahlenbereichs</translation>
+    </message>
+    <message>
+        <source>%1 has a decimal point, where the numbers before it have a decimal comma</source>
+        <translation>%1 hat einen Dezimalpunkt, wo die Zahlen davor ein Dezimalkomma haben</translation>
+    </message>
+    <message>
+        <source>%1 has a decimal comma, where the numbers before it have a decimal point</source>
+        <translation>%1 hat ein Dezimalkomma, wo die Zahlen davor einen Dezimalpunkt haben</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 point</source>
+        <translation>%1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>a file of %1 ports (by its name)</source>
+        <translation>eine Datei mit %1 Ports (nach ihrem Namen)</translation>
+    </message>
+    <message>
+        <source>a file of %1 ports (by its rows)</source>
+        <translation>eine Datei mit %1 Ports (nach ihren Zeilen)</translation>
+    </message>
+    <message>
+        <source>a file of %1 port</source>
+        <translation>eine Datei mit %1 Port</translation>
+    </message>
+    <message>
+        <source>a file of %1 ports</source>
+        <translation>eine Datei mit %1 Ports</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>reading stopped</source>
+        <translation>Lesen abgebrochen</translation>
+    </message>
+    <message>
+        <source>cannot read: too large to hold in memory</source>
+        <translation>kann nicht gelesen werden: zu groß für den Speicher</translation>
+    </message>
+    <message>
+        <source>data before the option line</source>
+        <translation>Daten vor der Optionszeile</translation>
+    </message>
+    <message>
+        <source>data before [Network Data]</source>
+        <translation>Daten vor [Network Data]</translation>
+    </message>
+    <message>
+        <source>%1 is more than is read</source>
+        <translation>%1 ist mehr, als gelesen wird</translation>
+    </message>
+    <message>
+        <source>%1 parameters of %2 ports are not read: their diagonal is not the impedance seen at a port with the others matched</source>
+        <translation>%1-Parameter von %2 Ports werden nicht gelesen: ihre Diagonale ist nicht die Impedanz an einem Port, wenn die anderen angepasst sind</translation>
+    </message>
+    <message>
+        <source>%1; --port K reads port K&apos;s reflection</source>
+        <translation>%1; --port K liest die Reflexion von Port K</translation>
+    </message>
+    <message>
+        <source>%1 has no port %2</source>
+        <translation>%1 hat keinen Port %2</translation>
+    </message>
+    <message>
+        <source>a row of %1 numbers is no Touchstone row: those of 1, 2, 3 and 4 ports have 3, 9, 19 and 33</source>
+        <translation>eine Zeile aus %1 Zahlen ist keine Touchstone-Zeile: die von 1, 2, 3 und 4 Ports haben 3, 9, 19 und 33</translation>
+    </message>
+    <message>
+        <source>the rows are those of a file of %1 ports, though the name says one port; read as %1 ports</source>
+        <translation>die Zeilen sind die einer Datei mit %1 Ports, obwohl der Name einen Port angibt; als %1 Ports gelesen</translation>
+    </message>
+    <message>
+        <source>%1 after [End]</source>
+        <translation>%1 nach [End]</translation>
+    </message>
+    <message>
+        <source>%1 (hybrid) parameters describe two ports; a one-port file holds S, Y or Z</source>
+        <translation>%1-Parameter (Hybrid) beschreiben zwei Ports; eine Datei mit einem Port enthält S, Y oder Z</translation>
+    </message>
+    <message>
+        <source>R without a value in the option line</source>
+        <translation>R ohne Wert in der Optionszeile</translation>
+    </message>
+    <message>
+        <source>unknown option %1 in the option line</source>
+        <translation>unbekannte Option %1 in der Optionszeile</translation>
+    </message>
+    <message>
+        <source>option %1 repeats an earlier one</source>
+        <translation>Option %1 wiederholt eine frühere</translation>
+    </message>
+    <message>
+        <source>%1 must be positive, not %2</source>
+        <translation>%1 muss positiv sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>misplaced keyword %1: %2</source>
+        <translation>Schlüsselwort %1 an falscher Stelle: %2</translation>
+    </message>
+    <message>
+        <source>unknown keyword %1</source>
+        <translation>unbekanntes Schlüsselwort %1</translation>
+    </message>
+    <message>
+        <source>a file with keywords starts with [Version]</source>
+        <translation>eine Datei mit Schlüsselwörtern beginnt mit [Version]</translation>
+    </message>
+    <message>
+        <source>it must come before the option line</source>
+        <translation>es muss vor der Optionszeile stehen</translation>
+    </message>
+    <message>
+        <source>a file without [Version] has no keywords</source>
+        <translation>eine Datei ohne [Version] hat keine Schlüsselwörter</translation>
+    </message>
+    <message>
+        <source>it cannot follow [Network Data]</source>
+        <translation>es kann nicht auf [Network Data] folgen</translation>
+    </message>
+    <message>
+        <source>only [End] can follow [Noise Data]</source>
+        <translation>auf [Noise Data] kann nur [End] folgen</translation>
+    </message>
+    <message>
+        <source>unexpected %1 after %2</source>
+        <translation>unerwartetes %1 nach %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unexpected %1 after the value of %2</source>
+        <translation>unerwartetes %1 nach dem Wert von %2</translation>
+    </message>
+    <message>
+        <source>version %1 is not read; only 1.x and 2.0 are</source>
+        <translation>Version %1 wird nicht gelesen; nur 1.x und 2.0</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>the option line must come first</source>
+        <translation>die Optionszeile muss vorangehen</translation>
+    </message>
+    <message>
+        <source>no [Begin Information] before it</source>
+        <translation>kein [Begin Information] davor</translation>
+    </message>
+    <message>
+        <source>it must follow [Network Data]</source>
+        <translation>es muss auf [Network Data] folgen</translation>
+    </message>
+    <message>
+        <source>[Number of Ports] must come first</source>
+        <translation>[Number of Ports] muss vorangehen</translation>
+    </message>
+    <message>
+        <source>mixed-mode parameters are not read</source>
+        <translation>Mixed-Mode-Parameter werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>[Number of Frequencies] must come first</source>
+        <translation>[Number of Frequencies] muss vorangehen</translation>
+    </message>
+    <message>
+        <source>[Number of Ports] must be a whole number, not %1</source>
+        <translation>[Number of Ports] muss eine ganze Zahl sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>[Number of Ports] must be at least 1</source>
+        <translation>[Number of Ports] muss mindestens 1 sein</translation>
+    </message>
+    <message>
+        <source>[Matrix Format] must be Full, Lower or Upper, not %1</source>
+        <translation>[Matrix Format] muss Full, Lower oder Upper sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>[Number of Frequencies] must be a whole number, not %1</source>
+        <translation>[Number of Frequencies] muss eine ganze Zahl sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>[Number of Frequencies] %1 is too large</source>
+        <translation>[Number of Frequencies] %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>[Number of Frequencies] must be at least 1</source>
+        <translation>[Number of Frequencies] muss mindestens 1 sein</translation>
+    </message>
+    <message>
+        <source>[Reference] needs a value</source>
+        <translation>[Reference] braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>[Reference] needs %1 values</source>
+        <translation>[Reference] braucht %1 Werte</translation>
+    </message>
+    <message>
+        <source>[Reference] gives more than one value, and the file has one port</source>
+        <translation>[Reference] gibt mehr als einen Wert an, und die Datei hat einen Port</translation>
+    </message>
+    <message>
+        <source>[Reference] gives more than %1 values, and the file has %1 ports</source>
+        <translation>[Reference] gibt mehr als %1 Werte an, und die Datei hat %1 Ports</translation>
+    </message>
+    <message>
+        <source>a one-port row is a frequency and %1 numbers; this one has %2</source>
+        <translation>eine Zeile mit einem Port besteht aus einer Frequenz und %1 Zahlen; diese hat %2</translation>
+    </message>
+    <message>
+        <source>a %1-port row is a frequency and %2 numbers; this one has %3</source>
+        <translation>eine Zeile mit %1 Ports besteht aus einer Frequenz und %2 Zahlen; diese hat %3</translation>
+    </message>
+    <message>
+        <source>negative frequency %1</source>
+        <translation>negative Frequenz %1</translation>
+    </message>
+    <message>
+        <source>frequency %1 is too large</source>
+        <translation>Frequenz %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>frequencies must increase: %1 follows %2</source>
+        <translation>die Frequenzen müssen steigen: %1 folgt auf %2</translation>
+    </message>
+    <message>
+        <source>missing value: the point at frequency %1 has %2 of its %3 numbers</source>
+        <translation>fehlender Wert: der Punkt bei Frequenz %1 hat %2 seiner %3 Zahlen</translation>
+    </message>
+    <message>
+        <source>[Number of Frequencies] is %1, but the network data has %2</source>
+        <translation>[Number of Frequencies] ist %1, aber die Netzwerkdaten haben %2</translation>
+    </message>
+    <message>
+        <source>no [Network Data]</source>
+        <translation>kein [Network Data]</translation>
+    </message>
+    <message>
+        <source>[Begin Information] without [End Information]</source>
+        <translation>[Begin Information] ohne [End Information]</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>keine Daten</translation>
+    </message>
+    <message>
+        <source>the numbers are written with a decimal comma, which is read as a decimal point</source>
+        <translation>die Zahlen sind mit Dezimalkomma geschrieben, das als Dezimalpunkt gelesen wird</translation>
+    </message>
+    <message>
+        <source>the comments name port impedances other than the data&apos;s reference (line %1: %2); the data are read against [Reference], %3 ohms, and the comments are not applied</source>
+        <translation>die Kommentare nennen andere Port-Impedanzen als die Bezugsimpedanz der Daten (Zeile %1: %2); die Daten werden gegen [Reference], %3 Ohm, gelesen, und die Kommentare werden nicht angewandt</translation>
+    </message>
+    <message>
+        <source>the comments name port impedances other than the data&apos;s reference (line %1: %2); the data are read against R of the option line, %3 ohms, and the comments are not applied</source>
+        <translation>die Kommentare nennen andere Port-Impedanzen als die Bezugsimpedanz der Daten (Zeile %1: %2); die Daten werden gegen R der Optionszeile, %3 Ohm, gelesen, und die Kommentare werden nicht angewandt</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: not a regular file</source>
+        <translation>kann nicht gelesen werden: keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
     <name>quil::CableModelPanel</name>
     <message>
         <source>Cable model</source>
@@ -904,6 +1379,13 @@ Last-Sweep</translation>
     <message>
         <source>, resonance %1</source>
         <translation>, Resonanz %1</translation>
+    </message>
+</context>
+<context>
+    <name>quil::CoaxSweepJob</name>
+    <message>
+        <source>there is not enough memory to read and characterise these files</source>
+        <translation>der Speicher reicht nicht, um diese Dateien zu lesen und auszuwerten</translation>
     </message>
 </context>
 <context>
@@ -1405,6 +1887,13 @@ Last-Sweep</translation>
     </message>
 </context>
 <context>
+    <name>quil::LoadSweepJob</name>
+    <message>
+        <source>there is not enough memory to read and solve these files</source>
+        <translation>der Speicher reicht nicht, um diese Dateien zu lesen und die Last zu lösen</translation>
+    </message>
+</context>
+<context>
     <name>quil::LoadSweepTableModel</name>
     <message>
         <source>Frequency (MHz)</source>
@@ -1688,6 +2177,10 @@ Last-Sweep</translation>
     <message>
         <source>Load Sweep - Quil</source>
         <translation>Last-Sweep - Quil</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -6,8 +6,9 @@
 // item's shortcut names the same keys as in English; a string keeps the
 // parts its newlines separate (status text and tool tip, the fields of the
 // document string); the windows' own texts come translated, with their parts
-// put in, the readings file's faults among them; the Coax Sweep window
-// speaks German with a mnemonic of its own for each control.
+// put in, the readings file's faults among them, and so do the Touchstone
+// reader's and the calculations' messages as the sweep windows show them; the
+// Coax Sweep window speaks German with a mnemonic of its own for each control.
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,14 @@
 #include <vector>
 
 #include "app/quil_doc.h"
+#include "calc/coax_sweep.h"
 #include "platform/core/archive.h"
 #include "platform/core/qt_text.h"
 #include "platform/core/translation.h"
 #include "res/resource_table.h"
 #include "sweep/coax_sweep_window.h"
+#include "sweep/translated_message.h"
+#include "touchstone/touchstone.h"
 
 namespace {
 
@@ -199,6 +203,41 @@ TEST_F(GermanTexts, ARefusedReadingsFileIsToldInTheUsersLanguage) {
     for (const Case& c : cases) EXPECT_EQ(refusal(c.text), c.english);
     ASSERT_TRUE(QCoreApplication::installTranslator(&translator()));
     for (const Case& c : cases) EXPECT_EQ(refusal(c.text), c.german);
+    QCoreApplication::removeTranslator(&translator());
+}
+
+// The reader's refusals and notes and a sweep's refusal as the windows show
+// them: in English the text quil-calc gives, in German every part of it
+// translated, the file's name and the numbers as they are.
+TEST_F(GermanTexts, TheReadersAndTheCalculationsMessagesAreToldInTheUsersLanguage) {
+    const auto refusal = [](const char* text) {
+        return quil::ParseTouchstone(text, "short%1.s1p").error;
+    };
+    const auto note = [](const char* text) {
+        const quil::TouchstoneResult read = quil::ParseTouchstone(text, "short.s1p");
+        return read.notes.empty() ? quil::Message() : quil::Sentence(read.notes.front());
+    };
+    struct Case {
+        quil::Message message;
+        const char* german;
+    };
+    const Case cases[] = {
+        {refusal("# MHz S RI R 50\n1 0.5\n"),
+         "short%1.s1p:2: fehlender Wert: der Punkt bei Frequenz \"1\" hat 1 seiner 2 Zahlen"},
+        {refusal("# MHz S RI Q\n"), "short%1.s1p:1: unbekannte Option \"Q\" in der Optionszeile"},
+        {refusal("! nothing\n"), "short%1.s1p: keine Daten"},
+        {note("# MHz S RI R 50\n1 0,5 0,1\n"),
+         "Die Zahlen sind mit Dezimalkomma geschrieben, das als Dezimalpunkt gelesen wird."},
+        {quil::Sentence(quil::CharacteriseCoaxSweep({}, {}, 30.48).error, quil::FullStop::Keep),
+         "Der Kurzschluss-Sweep hat keine Punkte"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.message.empty()) << c.german;
+        EXPECT_EQ(quil::translatedMessage(c.message).toStdString(), c.message.English());
+    }
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator()));
+    for (const Case& c : cases)
+        EXPECT_EQ(quil::translatedMessage(c.message).toStdString(), c.german);
     QCoreApplication::removeTranslator(&translator());
 }
 
