@@ -1253,8 +1253,8 @@ TEST_F(CoaxSweepWindowTest, WithoutAModelThePageSaysWhyAndNoLawIsDrawn) {
     const quil::CableModel& model = m_window->results()->result.model;
     ASSERT_FALSE(model.Fitted());
     const QString shown = Named<QPlainTextEdit>(m_window.get(), "Cable model text")->toPlainText();
-    EXPECT_TRUE(shown.startsWith("No cable model: ")) << shown.toStdString();
-    EXPECT_GT(shown.size(), QString("No cable model: ").size() + 10);
+    EXPECT_EQ(shown.toStdString(),
+              "No cable model: fewer than 3 points have a finite loss, Zo and uncertainty.");
     for (const quil::SweepPlot* plot : Plots()) EXPECT_TRUE(plot->drawnModelPoints(0).empty());
     EXPECT_FALSE(Plots()[0]->drawnBandPoints(0, false).empty());
 }
