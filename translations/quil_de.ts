@@ -945,11 +945,11 @@ Last-Sweep</translation>
     </message>
     <message>
         <source>the frequencies are not in equal steps: point %1 (%2) is off the steps of %3 from %4</source>
-        <translation>die Frequenzen liegen nicht in gleichen Schritten: Punkt %1 (%2) liegt neben den Schritten von %3 ab %4</translation>
+        <translation>die Frequenzen liegen nicht in gleichen Schritten: Punkt %1 (%2) liegt nicht auf den Schritten von %3 ab %4</translation>
     </message>
     <message>
         <source>low-pass needs the frequencies k df, k = 1, 2, ... (a point at 0 Hz may come first), df being %1: point %2 (%3) is off that grid</source>
-        <translation>Tiefpass braucht die Frequenzen k df, k = 1, 2, ... (ein Punkt bei 0 Hz darf vorangehen), mit df = %1: Punkt %2 (%3) liegt neben diesem Raster</translation>
+        <translation>Tiefpass braucht die Frequenzen k df, k = 1, 2, ... (ein Punkt bei 0 Hz darf vorangehen), mit df = %1: Punkt %2 (%3) liegt nicht auf diesem Raster</translation>
     </message>
     <message>
         <source>the sweep holds %1 frequencies but %2 reflection coefficients</source>
