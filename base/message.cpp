@@ -1,29 +1,9 @@
 #include "base/message.h"
 
+#include <string_view>
+
 namespace quil {
-
-Message Message::Verbatim(std::string text) {
-    Message message;
-    message.m_verbatim = std::move(text);
-    return message;
-}
-
-std::string Message::English() const {
-    std::string text = m_verbatim;
-    if (!isVerbatim()) {
-        std::vector<std::string> parts;
-        parts.reserve(m_parts.size());
-        for (const Message& part : m_parts) parts.push_back(part.English());
-        text = Substituted(m_pattern.english, parts);
-    }
-    return m_sentence ? Sentence(text, m_fullStop) : text;
-}
-
-Message Sentence(Message message, FullStop fullStop) {
-    message.m_sentence = true;
-    message.m_fullStop = fullStop;
-    return message;
-}
+namespace {
 
 std::string Substituted(std::string_view pattern, const std::vector<std::string>& parts) {
     std::string text;
@@ -41,6 +21,38 @@ std::string Substituted(std::string_view pattern, const std::vector<std::string>
         text += pattern[i];
     }
     return text;
+}
+
+}  // namespace
+
+Message Message::Verbatim(std::string text) {
+    Message message;
+    message.m_verbatim = std::move(text);
+    return message;
+}
+
+std::string Message::Worded(const MessageWording& wording) const {
+    std::string text = m_verbatim;
+    if (!isVerbatim()) {
+        std::vector<std::string> parts;
+        parts.reserve(m_parts.size());
+        for (const Message& part : m_parts) parts.push_back(part.Worded(wording));
+        text = Substituted(wording.pattern(m_pattern), parts);
+    }
+    return m_sentence ? wording.sentence(std::move(text), m_fullStop) : text;
+}
+
+std::string Message::English() const {
+    static const MessageWording english{
+        [](const MessagePattern& pattern) { return std::string(pattern.english); },
+        [](std::string text, FullStop fullStop) { return Sentence(text, fullStop); }};
+    return Worded(english);
+}
+
+Message Sentence(Message message, FullStop fullStop) {
+    message.m_sentence = true;
+    message.m_fullStop = fullStop;
+    return message;
 }
 
 }  // namespace quil

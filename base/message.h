@@ -8,8 +8,8 @@
 // reads as QT_TRANSLATE_NOOP (the build gives it the alias), so that the
 // translations find them under their context.
 
+#include <functional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +22,13 @@ namespace quil {
 struct MessagePattern {
     const char* context = nullptr;
     const char* english = nullptr;
+};
+
+// How messages are worded in one language: the text of a pattern, and a
+// worded text made a sentence.
+struct MessageWording {
+    std::function<std::string(const MessagePattern&)> pattern;
+    std::function<std::string(std::string text, FullStop fullStop)> sentence;
 };
 
 class Message {
@@ -48,6 +55,10 @@ public:
     bool isSentence() const { return m_sentence; }
     FullStop fullStop() const { return m_fullStop; }
 
+    // Each pattern worded, with every %N, N from 1 to 9, replaced by the
+    // Nth part in one pass, so that a part holding "%1" stays as it is; a %N
+    // without its part, and every other %, stay as they are.
+    std::string Worded(const MessageWording& wording) const;
     std::string English() const;
 
     friend Message Sentence(Message message, FullStop fullStop);
@@ -66,10 +77,5 @@ private:
 // The message as a sentence: its first letter raised and, with FullStop::Add,
 // a full stop at its end, once worded.
 Message Sentence(Message message, FullStop fullStop = FullStop::Add);
-
-// pattern with each %N, N from 1 to 9, replaced by parts[N - 1], in one pass,
-// so that a part holding "%1" stays as it is; a %N without its part, and
-// every other %, stay as they are.
-std::string Substituted(std::string_view pattern, const std::vector<std::string>& parts);
 
 }  // namespace quil

@@ -160,9 +160,7 @@ std::string PolarText(const Impedance& z) {
 void WriteModel(const CableModel& m, double lengthMetres, TextOutput& out) {
     out.Put('\n');
     if (!m.Fitted()) {
-        std::string note = m.note.English();
-        note.front() = static_cast<char>(note.front() - 'a' + 'A');
-        out.Put(note + "\n");
+        out.Put(Sentence(m.note, FullStop::Keep).English() + "\n");
         return;
     }
     out.Put(

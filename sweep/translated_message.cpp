@@ -3,27 +3,23 @@
 #include <QCoreApplication>
 
 #include <string>
-#include <vector>
 
 namespace quil {
 
 QString translatedMessage(const Message& message) {
-    QString text = QString::fromStdString(message.verbatim());
-    if (!message.isVerbatim()) {
-        std::vector<std::string> parts;
-        parts.reserve(message.parts().size());
-        for (const Message& part : message.parts()) {
-            parts.push_back(translatedMessage(part).toStdString());
-        }
-        const QString pattern =
-            QCoreApplication::translate(message.pattern().context, message.pattern().english);
-        text = QString::fromStdString(Substituted(pattern.toStdString(), parts));
-    }
-    if (message.isSentence() && !text.isEmpty()) {
-        text[0] = text[0].toUpper();
-        if (message.fullStop() == FullStop::Add && !text.endsWith(u'.')) text += u'.';
-    }
-    return text;
+    // Raised as QString raises it, since a translation may begin with any letter.
+    static const MessageWording translated{
+        [](const MessagePattern& pattern) {
+            return QCoreApplication::translate(pattern.context, pattern.english).toStdString();
+        },
+        [](std::string text, FullStop fullStop) {
+            QString sentence = QString::fromStdString(text);
+            if (sentence.isEmpty()) return text;
+            sentence[0] = sentence[0].toUpper();
+            if (fullStop == FullStop::Add && !sentence.endsWith(u'.')) sentence += u'.';
+            return sentence.toStdString();
+        }};
+    return QString::fromStdString(message.Worded(translated));
 }
 
 }  // namespace quil

@@ -332,12 +332,12 @@ using Translation = std::map<std::pair<std::string, std::string>, std::string>;
 // The message as the translation words it: a name glued from English words
 // would come through as it is, and a pattern it does not know shows so.
 std::string Translated(const Message& message, const Translation& translation) {
-    if (message.isVerbatim()) return message.verbatim();
-    std::vector<std::string> parts;
-    for (const Message& part : message.parts()) parts.push_back(Translated(part, translation));
-    const auto found = translation.find({message.pattern().context, message.pattern().english});
-    return quil::Substituted(found == translation.end() ? "(not translated)" : found->second,
-                             parts);
+    return message.Worded(
+        {[&translation](const quil::MessagePattern& pattern) {
+             const auto found = translation.find({pattern.context, pattern.english});
+             return found == translation.end() ? std::string("(not translated)") : found->second;
+         },
+         [](std::string text, quil::FullStop fullStop) { return quil::Sentence(text, fullStop); }});
 }
 
 // A refusal names its sweeps by phrases that a translation words whole, the
